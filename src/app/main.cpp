@@ -1,0 +1,112 @@
+// powerpath: the game's one binary. Without flags it opens the window and plays; with --script
+// it runs a list of commands (headless or in the window) and prints state lines.
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/window.h"
+#include "driver/command_line.h"
+#include "driver/game_session.h"
+#include "driver/script.h"
+#include "driver/script_driver.h"
+#include "platform/exit_error.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+
+namespace {
+
+using namespace Zenthar;
+
+void SetUpLog(const std::filesystem::path& dataDir) {
+    const char* target = std::getenv("POWERPATH_LOG");
+    if (target && std::string(target) == "stderr") {
+        platform::Log::ToStderr();
+    } else {
+        platform::Log::ToFile((dataDir / "powerpath.log").string());
+    }
+}
+
+std::unique_ptr<platform::SettingsStore> OpenStore(const std::filesystem::path& dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error)
+        throw platform::EnvironmentFailure(dataDir.string() + ": cannot create the data folder: " +
+                                           error.message());
+    return platform::SettingsStore::OpenFile(dataDir / "settings.db");
+}
+
+/// The window's own loop: real time, one frame per display refresh.
+void Play(GameSession& session, Window& window) {
+    session.Start();
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (window.PumpEvents(session.engine())) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double seconds = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+        last = now;
+        session.Frame(std::min(seconds, 0.1));
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                             SDL_GetPerformanceFrequency();
+        if (spent < GameSession::kFrameSeconds)
+            SDL_Delay(static_cast<uint32_t>((GameSession::kFrameSeconds - spent) * 1000));
+    }
+}
+
+int Run(const std::vector<std::string>& args) {
+    const Options options = ParseCommandLine(args);
+    if (options.help) {
+        std::cout << Usage();
+        return 0;
+    }
+    const auto overlay = ResolveAssetOverlay(options);
+    if (overlay && !std::filesystem::is_directory(*overlay))
+        throw platform::BadInput(overlay->string() + ": the asset overlay is not a folder");
+    platform::Resources::SetRoots(POWERPATH_ASSET_DIR, overlay);
+    if (options.seed) platform::Random::Seed(*options.seed);
+
+    std::vector<ScriptCommand> script;
+    if (options.script)
+        script = ParseScript(platform::Resources::ReadFile(*options.script), options.script->string());
+    if (options.headless && !options.script)
+        throw platform::BadInput("powerpath: --headless runs a --script");
+
+    // Every file a run needs is checked before the store is touched.
+    ValidateContent();
+    const std::filesystem::path dataDir = ResolveDataDir(options);
+    auto store = OpenStore(dataDir);
+    SetUpLog(dataDir);
+
+    GameSession session(std::move(store));
+    std::unique_ptr<Window> window;
+    if (!options.headless) {
+        window = Window::Open();
+        session.SetAfterFrame([&] { window->Present(); });
+    }
+    try {
+        if (options.script) {
+            ScriptDriver(session, std::cout).Run(script);
+        } else {
+            Play(session, *window);
+        }
+    } catch (...) {
+        std::cout.flush();
+        session.Flush();
+        throw;
+    }
+    session.Flush();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const platform::ExitError& error) {
+        std::cout.flush();
+        std::cerr << error.what() << '\n';
+        return static_cast<int>(error.status());
+    }
+}

@@ -1,0 +1,69 @@
+#include "app/window.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/exit_error.h"
+
+namespace Zenthar {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw platform::EnvironmentFailure(std::string("powerpath: no display: ") + SDL_GetError());
+    SDL_Window* window = SDL_CreateWindow("Powerpath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+    if (!window)
+        throw platform::EnvironmentFailure(std::string("powerpath: cannot open a window: ") +
+                                           SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        throw platform::EnvironmentFailure(std::string("powerpath: cannot draw: ") + SDL_GetError());
+    }
+    return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::PumpEvents(platform::Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(engine, false); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Window::SetPaused(platform::Engine& engine, bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine.SetApplicationPaused(paused);
+}
+
+void Window::Present() {
+    SDL_SetRenderDrawColor(renderer_, 24, 28, 48, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace Zenthar

@@ -1,0 +1,48 @@
+#include "driver/game_session.h"
+
+#include "board/board_data.h"
+#include "economy/weapons.h"
+#include "flow/levels.h"
+#include "scenes/scenes.h"
+
+namespace Zenthar {
+
+GameSession::GameSession(std::unique_ptr<platform::SettingsStore> store)
+    : store_(std::move(store)) {
+    ForgetCatalogues();
+    platform::SettingsStore::SetCurrent(store_.get());
+    RegisterScenes();
+    engine_ = std::make_unique<platform::Engine>();
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+    if (platform::SettingsStore::Current() == store_.get()) platform::SettingsStore::SetCurrent(nullptr);
+}
+
+void GameSession::Start() { platform::SceneManager::LoadFirstScene(kStartScene); }
+
+void GameSession::Frame(double seconds) {
+    engine_->RunFrame(seconds);
+    if (afterFrame_) afterFrame_();
+}
+
+void GameSession::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void GameSession::Flush() { store_->Flush(); }
+
+void ValidateContent() {
+    ForgetCatalogues();
+    const int32_t levels = Levels::Count();
+    Weapons::Count();
+    for (int level = 1; level <= levels; ++level) LoadBoard(BoardPath(level));
+}
+
+void ForgetCatalogues() {
+    Levels::asset().asset.reset();
+    Weapons::asset().asset.reset();
+}
+
+}  // namespace Zenthar

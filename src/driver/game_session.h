@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/settings_store.h"
+
+namespace Zenthar {
+
+/// One run of the game over a settings store: the engine with the game's scenes registered.
+/// Scripted runs, the window and in-process tests all drive the game through it.
+class GameSession {
+public:
+    /// The length of a scripted frame.
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    /// Takes the store (the game reads and writes it from now on) and forgets any catalogue
+    /// loaded before, as a new process would.
+    explicit GameSession(std::unique_ptr<platform::SettingsStore> store);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Opens the start scene, as a launch does.
+    void Start();
+    /// Runs one frame of `seconds` (a scripted frame by default).
+    void Frame(double seconds = kFrameSeconds);
+    /// Runs `count` scripted frames.
+    void Frames(int count);
+    /// Writes everything pending to disk.
+    void Flush();
+    /// Called after every frame (the window presents it).
+    void SetAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
+
+    platform::Engine& engine() { return *engine_; }
+    platform::SettingsStore& store() { return *store_; }
+
+private:
+    std::unique_ptr<platform::SettingsStore> store_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::function<void()> afterFrame_;
+};
+
+/// Checks the files every run needs before the first write to the store: the level and weapon
+/// catalogues and the board of every level. A broken file throws platform::ExitError (bad
+/// input) naming the file, the field and the reason.
+void ValidateContent();
+
+/// Forgets the loaded catalogues, so the next use reads the files again.
+void ForgetCatalogues();
+
+}  // namespace Zenthar

@@ -1,0 +1,33 @@
+#pragma once
+#include <iosfwd>
+#include <vector>
+
+#include "driver/script.h"
+
+namespace Zenthar {
+
+class GameSession;
+
+/// Runs script commands against a game session, printing a state line per `dump`.
+class ScriptDriver {
+public:
+    ScriptDriver(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+    /// Runs the commands in order until the end or a `quit`. A command that cannot be carried
+    /// out throws platform::ExitError (bad input) "script:<index>: <reason>".
+    void Run(const std::vector<ScriptCommand>& commands);
+
+private:
+    /// Returns false when the script should stop (quit).
+    bool Execute(const ScriptCommand& command);
+    void Start(const ScriptCommand& command);
+    void Set(const ScriptCommand& command);
+    void LoadLevel(const ScriptCommand& command);
+    void Dump(const ScriptCommand& command);
+
+    GameSession& session_;
+    std::ostream& out_;
+    bool started_ = false;
+};
+
+}  // namespace Zenthar

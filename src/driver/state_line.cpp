@@ -1,0 +1,85 @@
+#include "driver/state_line.h"
+
+#include <cmath>
+
+#include "flow/custom_player_prefs.h"
+#include "flow/game_manager.h"
+#include "flow/levels.h"
+#include "flow/panel_base.h"
+#include "flow/variable_system.h"
+#include "platform/class_name.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene_manager.h"
+#include "platform/settings_store.h"
+
+namespace Zenthar {
+namespace {
+
+using nlohmann::ordered_json;
+
+/// Seconds rounded to the microsecond: sums of 1/60 s otherwise print as 3.9999999999999907.
+double Seconds(double value) { return std::round(value * 1e6) / 1e6; }
+
+ordered_json SceneName() {
+    const std::string name = platform::SceneManager::GetActiveScene().name;
+    return name.empty() ? ordered_json(nullptr) : ordered_json(name);
+}
+
+ordered_json Mission() {
+    const int32_t index = VariableSystem::IDLevelSelect() - 1;
+    if (index < 0 || index >= Levels::Count()) return nullptr;
+    return std::string(platform::NameOf(Levels::GetMissionLevel(index)));
+}
+
+/// Panels shown, in the order they are drawn: roots in creation order, each depth first.
+void CollectPanels(const platform::GameObject& object, ordered_json& panels) {
+    if (!object.activeSelf()) return;
+    for (const auto& component : object.components())
+        if (dynamic_cast<const PanelBase*>(component.get()))
+            panels.push_back(platform::ClassName(*component));
+    for (const platform::Transform* child : object.transform().children())
+        CollectPanels(child->gameObject(), panels);
+}
+
+ordered_json Panels() {
+    ordered_json panels = ordered_json::array();
+    for (const platform::GameObject* object : platform::Engine::Current().Objects())
+        if (!object->transform().parent()) CollectPanels(*object, panels);
+    return panels;
+}
+
+ordered_json StoredValue(const std::string& key) {
+    const platform::SettingsStore& store = *platform::SettingsStore::Current();
+    if (auto value = store.GetInt(key)) return *value;
+    if (auto value = store.GetFloat(key)) return *value;
+    if (auto value = store.GetString(key)) return *value;
+    return nullptr;
+}
+
+}  // namespace
+
+ordered_json StateLine(const std::vector<std::string>* keys) {
+    const platform::Clock& clock = platform::Engine::Current().clock();
+    ordered_json state;
+    state["scene"] = SceneName();
+    state["frame"] = clock.frameCount();
+    state["time"] = Seconds(clock.unscaledTime());
+    state["sceneTime"] = Seconds(clock.timeSinceLevelLoad());
+    state["currentLevel"] = CustomPlayerPrefs::GetInt("currentLevel");
+    state["IDLevelSelect"] = VariableSystem::IDLevelSelect();
+    state["Level"] = Game_Manager::GetLevel();
+    state["Coins"] = VariableSystem::Coins();
+    state["Gems"] = VariableSystem::Gems();
+    state["Hints"] = VariableSystem::Hints();
+    state["mission"] = Mission();
+    state["panels"] = Panels();
+    if (keys) {
+        ordered_json stored = ordered_json::object();
+        for (const std::string& key : *keys) stored[key] = StoredValue(key);
+        state["keys"] = std::move(stored);
+    }
+    return state;
+}
+
+}  // namespace Zenthar

@@ -1,0 +1,15 @@
+#include "flow/game_manager.h"
+#include "flow/levels.h"
+
+namespace Zenthar {
+
+void LevelConfig::_LevelConfig() {
+    for (int32_t index = 0; index < Levels::Count(); ++index) {
+        // The unlocked level is read again on every pass, as the stored value may change.
+        const int32_t unlocked = Game_Manager::GetLevel();
+        Levels::SetGameState(index, GameState::Playing);
+        Levels::SetLevelState(index, index < unlocked - 1 ? LevelState::Played : LevelState::NotPlay);
+    }
+}
+
+}  // namespace Zenthar

@@ -1,0 +1,18 @@
+#include "flow/level_infor.h"
+
+#include "platform/instance.h"
+
+namespace Zenthar {
+
+platform::Ref<LevelInfor> LevelInfor::instance;
+
+void LevelInfor::Awake() { platform::RegisterWhenEmpty(instance, this); }
+
+void LevelInfor::Start() {
+    PlayerProperties* player = Player.get();
+    if (!player) return;
+    Hero = player->gameObject().GetComponentInChildren<platform::SkeletonAnimation>();
+    if (platform::SkeletonAnimation* hero = Hero.get()) hero->SetAnimation(0, "idle", true);
+}
+
+}  // namespace Zenthar

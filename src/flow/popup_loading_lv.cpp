@@ -1,0 +1,44 @@
+#include "flow/popup_loading_lv.h"
+
+#include <string>
+
+#include "flow/custom_player_prefs.h"
+#include "flow/game_manager.h"
+#include "flow/levels.h"
+#include "flow/variable_system.h"
+#include "menus/panel_home_ui.h"
+#include "platform/scene_manager.h"
+#include "sound/sound_music_manager.h"
+
+namespace Zenthar {
+
+void PopupLoadingLV::LoadButton() {
+    const int32_t unlocked = Game_Manager::GetLevel();
+    VariableSystem::SetIDLevelSelect(unlocked);
+    CustomPlayerPrefs::SetInt("currentLevel", unlocked);
+    if (unlocked >= Levels::Count()) {
+        VariableSystem::SetIDLevelSelect(Levels::Count());
+        CustomPlayerPrefs::SetInt("currentLevel", Levels::Count());
+    }
+    if (PanelHomeUI* home = panelHomeUI.get()) home->Hide();
+    Show();
+    StartCoroutine(LoadScene());
+}
+
+platform::Coroutine PopupLoadingLV::LoadScene() {
+    co_await platform::NextFrame();
+    auto load = platform::SceneManager::LoadSceneAsync("GamePlayScene");
+    load->allowSceneActivation = false;
+    while (!load->isDone) {
+        if (platform::Text* text = txtLoading.get()) text->SetText(std::to_string(m) + "%");
+        if (platform::Slider* bar = slider.get()) bar->SetValue(static_cast<float>(m));
+        ++m;
+        if (m >= 101 && load->progress >= 0.9f && !load->allowSceneActivation) {
+            load->allowSceneActivation = true;
+            if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->MusicGame();
+        }
+        co_await platform::NextFrame();
+    }
+}
+
+}  // namespace Zenthar

@@ -1,0 +1,30 @@
+#pragma once
+#include "flow/panel_base.h"
+#include "platform/coroutine.h"
+#include "platform/ref.h"
+#include "platform/slider.h"
+#include "platform/text.h"
+
+namespace Zenthar {
+
+class PanelHomeUI;
+
+/// The home scene's loading popup: the play button stores the level to play and loads the
+/// play scene behind a bar that fills over at least 101 frames.
+class PopupLoadingLV : public PanelBase {
+public:
+    platform::Ref<platform::Text> txtLoading;
+    platform::Ref<platform::Slider> slider;
+    /// The home panel, hidden while this popup shows.
+    platform::Ref<PanelHomeUI> panelHomeUI;
+    /// The progress counter.
+    int m = 0;
+
+    /// The play button: plays the unlocked level (the last one once every level is unlocked).
+    void LoadButton();
+
+private:
+    platform::Coroutine LoadScene();
+};
+
+}  // namespace Zenthar

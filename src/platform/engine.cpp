@@ -1,0 +1,205 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/settings_store.h"
+
+namespace platform {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine() { current = this; }
+
+Engine::~Engine() {
+    // Remove everything with its hooks, as a closing application does.
+    while (!objects_.empty()) {
+        for (const auto& object : objects_) object->pendingDestroy_ = true;
+        removalPending_ = true;
+        RemovePending();
+    }
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::RunFrame(double unscaledDelta) {
+    clock_.BeginFrame(unscaledDelta);
+    StartNew();
+    UpdateAll(/*late=*/false);
+    scheduler_.Tick();
+    tweens_.Tick();
+    DestroyDue();
+    UpdateAll(/*late=*/true);
+    RemovePending();
+    scenes_.EndOfFrame();
+    if (SettingsStore* store = SettingsStore::Current(); store && store->IsDirty()) store->Flush();
+    clock_.EndFrame();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (components_[i]->live_) components_[i]->OnApplicationPause(paused);
+}
+
+std::vector<GameObject*> Engine::Objects() const {
+    std::vector<GameObject*> live;
+    live.reserve(objects_.size());
+    for (const auto& object : objects_) live.push_back(object.get());
+    return live;
+}
+
+GameObject* Engine::Adopt(std::unique_ptr<GameObject> object) {
+    objects_.push_back(std::move(object));
+    return objects_.back().get();
+}
+
+void Engine::Register(Component& component) {
+    components_.push_back(&component);
+    if (constructionDepth_ > 0) {
+        component.held_ = true;
+        held_.push_back(&component);
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) Activate(component);
+}
+
+void Engine::Activate(Component& component) {
+    if (component.removed_ || component.held_) return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+        if (component.removed_ || !component.gameObject().activeInHierarchy()) return;
+    }
+    if (component.enabled_ && !component.live_) {
+        component.live_ = true;
+        component.OnEnable();
+    }
+}
+
+void Engine::Deactivate(Component& component) {
+    if (component.live_) {
+        component.live_ = false;
+        component.OnDisable();
+    }
+    scheduler_.StopAll(component);
+}
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay > 0) {
+        timedDestroys_.push_back({Ref<Object>(object), clock_.time() + delay});
+        return;
+    }
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) gameObject->pendingDestroy_ = true;
+    if (auto* component = dynamic_cast<Component*>(object)) component->pendingDestroy_ = true;
+    removalPending_ = true;
+}
+
+void Engine::ClearActiveScene() {
+    for (const auto& object : objects_)
+        if (object->sceneSlot_ == SceneSlot::Active) object->pendingDestroy_ = true;
+    removalPending_ = true;
+    RemovePending();
+}
+
+void Engine::AwakenHeld() {
+    for (size_t i = 0; i < held_.size(); ++i) {
+        Component& component = *held_[i];
+        component.held_ = false;
+        if (!component.removed_ && component.gameObject().activeInHierarchy()) Activate(component);
+    }
+    held_.clear();
+}
+
+void Engine::StartNew() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (!component.live_ || component.started_ || component.removed_) continue;
+        component.started_ = true;
+        component.Start();
+    }
+}
+
+void Engine::UpdateAll(bool late) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (!component.live_ || !component.started_ || component.removed_) continue;
+        if (component.gameObject().pendingDestroy_) continue;
+        late ? component.LateUpdate() : component.Update();
+    }
+}
+
+void Engine::DestroyDue() {
+    const double now = clock_.time() + 1e-6;
+    std::vector<Ref<Object>> due;
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& timed) {
+        if (timed.due > now) return false;
+        due.push_back(timed.target);
+        return true;
+    });
+    for (const auto& target : due) Destroy(target.get(), 0);
+}
+
+void Engine::RemovePending() {
+    while (removalPending_) {
+        removalPending_ = false;
+        std::vector<Ref<GameObject>> doomed;
+        for (const auto& object : objects_) {
+            const Transform* parent = object->transform_.parent();
+            const bool parentDoomed = parent && parent->gameObject().pendingDestroy_;
+            if (object->pendingDestroy_ && !parentDoomed) doomed.emplace_back(object.get());
+        }
+        for (const auto& object : doomed)
+            if (GameObject* live = object.get()) Remove(*live);
+
+        std::vector<Component*> lone;
+        for (Component* component : components_)
+            if (component->pendingDestroy_ && !component->removed_) lone.push_back(component);
+        for (Component* component : lone) RemoveComponent(*component);
+    }
+}
+
+void Engine::Remove(GameObject& object) {
+    object.pendingDestroy_ = true;
+    while (!object.transform_.children().empty())
+        Remove(object.transform_.children().back()->gameObject());
+    for (const auto& component : object.components_) RemoveComponent(*component);
+
+    if (Transform* parent = object.transform_.parent())
+        std::erase(parent->children_, &object.transform_);
+    object.transform_.parent_ = nullptr;
+    object.EndLife();
+    std::erase_if(objects_, [&](const auto& owned) { return owned.get() == &object; });
+}
+
+void Engine::RemoveComponent(Component& component) {
+    if (!component.removed_) {
+        component.removed_ = true;
+        if (component.live_) {
+            component.live_ = false;
+            component.OnDisable();
+        }
+        if (component.awoken_) component.OnDestroy();
+        scheduler_.StopAll(component);
+        scheduler_.DropCalls(component);
+        component.EndLife();
+    }
+    std::erase(components_, &component);
+    std::erase(held_, &component);
+    auto& owned = component.gameObject().components_;
+    // A component removed on its own is freed here; one removed with its object goes with it.
+    if (!component.gameObject().pendingDestroy_)
+        std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include "flow/game_manager.h"
+#include "flow/game_play_controller.h"
+#include "flow/level_loader.h"
+#include "platform/game_object.h"
+#include "scenes/board_builder.h"
+#include "scenes/scenes.h"
+
+namespace Zenthar {
+
+void BuildPlayScene() {
+    platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
+    platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
+    auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
+    loader->buildBoard = BuildBoard;
+}
+
+}  // namespace Zenthar

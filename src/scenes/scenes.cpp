@@ -1,0 +1,13 @@
+#include "scenes/scenes.h"
+
+#include "platform/scene_manager.h"
+
+namespace Zenthar {
+
+void RegisterScenes() {
+    platform::SceneManager::Register(kStartScene, BuildStartScene);
+    platform::SceneManager::Register(kHomeScene, BuildHomeScene);
+    platform::SceneManager::Register(kPlayScene, BuildPlayScene);
+}
+
+}  // namespace Zenthar

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/settings_store.h"
+
+namespace testing_support {
+
+/// A bare engine over an in-memory settings store, for engine-layer tests.
+struct EngineFixture {
+    EngineFixture() { platform::SettingsStore::SetCurrent(store.get()); }
+    ~EngineFixture() { platform::SettingsStore::SetCurrent(nullptr); }
+
+    /// Runs frames of 1/60 s.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.RunFrame(1.0 / 60.0);
+    }
+
+    std::unique_ptr<platform::SettingsStore> store = platform::SettingsStore::OpenMemory();
+    platform::Engine engine;
+};
+
+}  // namespace testing_support
