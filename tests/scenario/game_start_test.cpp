@@ -1,1 +1,148 @@
+// The game's start and the paths between its scenes, played in this process.
+
 #include <gtest/gtest.h>
+
+#include "economy/weapons.h"
+#include "flow/custom_player_prefs.h"
+#include "flow/game_manager.h"
+#include "flow/game_play_controller.h"
+#include "flow/level_infor.h"
+#include "flow/loading_start_game.h"
+#include "flow/popup_loading_lv.h"
+#include "flow/variable_system.h"
+#include "platform/scene_manager.h"
+#include "support/game_fixture.h"
+#include "support/level_overlay.h"
+
+namespace {
+
+using namespace Zenthar;
+using testing_support::GameFixture;
+using testing_support::TempDir;
+
+template <class T>
+T* Find() {
+    for (platform::GameObject* object : platform::Engine::Current().Objects())
+        if (T* found = object->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+TEST(GameStart, FirstStartGoesStraightIntoLevelOne) {
+    GameFixture game;
+    game.session().Start();
+    game.Wait(4);
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+    EXPECT_EQ(VariableSystem::IDLevelSelect(), 1);
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 1);
+    EXPECT_TRUE(VariableSystem::isFirstPlayGame());
+    ASSERT_TRUE(LevelInfor::instance);
+    EXPECT_EQ(LevelInfor::instance->Player->Amount(), 10);
+}
+
+TEST(GameStart, LaterStartsOpenTheHomeScene) {
+    GameFixture game;
+    VariableSystem::SetisFirstPlayGame(true);
+    CustomPlayerPrefs::SetInt("currentLevel", 3);
+    game.session().Start();
+    game.Wait(4);
+    EXPECT_EQ(game.Scene(), "HomeUI_Scene");
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 3);
+}
+
+TEST(GameStart, TheBarFillsOverAtLeast101FramesBeforeTheSwitch) {
+    GameFixture game;
+    game.session().Start();
+    LoadingStartGame* loading = Find<LoadingStartGame>();
+    ASSERT_NE(loading, nullptr);
+    for (int frame = 0; frame < 101; ++frame) {
+        game.session().Frame();
+        ASSERT_EQ(game.Scene(), "StartScene") << "switched after " << frame + 1 << " frames";
+    }
+    EXPECT_FLOAT_EQ(loading->slider->value(), 99);
+    game.Wait(1);
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+}
+
+TEST(GameStart, ALateLoadSwitchesOnTheFrameAfterItIsReady) {
+    GameFixture game;
+    VariableSystem::SetisFirstPlayGame(true);
+    game.session().Start();
+    game.Wait(4);
+    ASSERT_EQ(game.Scene(), "HomeUI_Scene");
+
+    platform::SceneManager::SetBackgroundLoadFrames(200);
+    PopupLoadingLV* popup = Find<PopupLoadingLV>();
+    ASSERT_NE(popup, nullptr);
+    popup->LoadButton();
+    int frames = 0;
+    while (game.Scene() == "HomeUI_Scene" && frames < 400) {
+        game.session().Frame();
+        ++frames;
+    }
+    // One frame to start the load, 200 to reach 0.9, and the popup sees it on the next one.
+    EXPECT_EQ(frames, 1 + 200 + 1);
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+}
+
+TEST(GameStart, ThePlayButtonPlaysTheLastLevelOnceEveryLevelIsUnlocked) {
+    TempDir overlay;
+    testing_support::WriteLevels(overlay, 5);
+    GameFixture game(overlay.path());
+    VariableSystem::SetisFirstPlayGame(true);
+    Game_Manager::SetLevel(7);
+    game.session().Start();
+    game.Wait(4);
+    ASSERT_EQ(game.Scene(), "HomeUI_Scene");
+
+    Find<PopupLoadingLV>()->LoadButton();
+    game.Wait(3);
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 5);
+    EXPECT_EQ(VariableSystem::IDLevelSelect(), 5);
+    ASSERT_TRUE(LevelInfor::instance);
+    EXPECT_EQ(LevelInfor::instance->gameObject().name(), "Map5");
+}
+
+TEST(GameStart, NextAfterTheLastLevelGoesHomeAndKeepsTheLevel) {
+    TempDir overlay;
+    testing_support::WriteLevels(overlay, 2);
+    GameFixture game(overlay.path());
+    game.Script(R"([{"cmd":"load_level","level":1}])");
+    ASSERT_TRUE(GamePlayController::instance);
+    GamePlayController::instance->LoadLevelNext();
+    game.session().Frame();
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 2);
+
+    GamePlayController::instance->LoadLevelNext();
+    game.session().Frame();
+    EXPECT_EQ(game.Scene(), "HomeUI_Scene");
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 2);
+}
+
+TEST(GameStart, TheFirstWeaponIsGrantedOncePerInstall) {
+    GameFixture game;
+    game.session().Start();
+    EXPECT_TRUE(Weapons::IsBought(0));
+    EXPECT_EQ(VariableSystem::_Wepon(), "kiem");
+    EXPECT_EQ(VariableSystem::indexWeaponIsUsing(), 0);
+
+    Weapons::SetIsBought(0, false);
+    VariableSystem::Set_Wepon("Katana");
+    game.Wait(4);  // a new scene, with a new Game_Manager
+    ASSERT_EQ(game.Scene(), "GamePlayScene");
+    EXPECT_FALSE(Weapons::IsBought(0));
+    EXPECT_EQ(VariableSystem::_Wepon(), "Katana");
+}
+
+TEST(GameStart, TheLevelLoaderHandsTheHeroToThePlayControllerOnItsStartNode) {
+    GameFixture game;
+    game.Script(R"([{"cmd":"load_level","level":1}])");
+    ASSERT_TRUE(GamePlayController::instance && LevelInfor::instance);
+    EXPECT_EQ(GamePlayController::instance->Player_HeadMain(), LevelInfor::instance->Player.get());
+    const platform::Vector3 hero = LevelInfor::instance->Player->transform().position();
+    EXPECT_FLOAT_EQ(hero.x, 0);
+    EXPECT_FLOAT_EQ(hero.y, -3.5f);
+}
+
+}  // namespace

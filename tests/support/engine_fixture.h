@@ -2,13 +2,17 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/resources.h"
 #include "platform/settings_store.h"
 
 namespace testing_support {
 
-/// A bare engine over an in-memory settings store, for engine-layer tests.
+/// A bare engine over an in-memory settings store, on the shipped assets.
 struct EngineFixture {
-    EngineFixture() { platform::SettingsStore::SetCurrent(store.get()); }
+    EngineFixture() {
+        platform::SettingsStore::SetCurrent(store.get());
+        platform::Resources::SetRoots(POWERPATH_ASSET_DIR, std::nullopt);
+    }
     ~EngineFixture() { platform::SettingsStore::SetCurrent(nullptr); }
 
     /// Runs frames of 1/60 s.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,13 +37,20 @@ void Drain(int outFd, int errFd, std::string& out, std::string& err) {
     }
 }
 
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        // The game must not pick up a developer's own data folder or display.
-        if (text.starts_with("POWERPATH_") || text.starts_with("DISPLAY=")) continue;
-        env.push_back(text);
+        // The game must not pick up a developer's own settings, data folder or display.
+        if (text.starts_with("POWERPATH_") || text.starts_with("DISPLAY=") ||
+            text.starts_with("XDG_DATA_HOME="))
+            continue;
+        const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& e) {
+            return NameOf(e) == NameOf(text);
+        });
+        if (!replaced) env.push_back(text);
     }
     env.insert(env.end(), extra.begin(), extra.end());
     return env;

@@ -67,7 +67,9 @@ protected:
 };
 
 const std::vector<std::pair<std::string, int32_t>> kInts = {
-    {"zero", 0}, {"min", std::numeric_limits<int32_t>::min()}, {"max", std::numeric_limits<int32_t>::max()}};
+    {"zero", 0},
+    {"min", std::numeric_limits<int32_t>::min()},
+    {"max", std::numeric_limits<int32_t>::max()}};
 const std::vector<std::pair<std::string, float>> kFloats = {
     {"tenth", 0.1f},
     {"tiny", std::numeric_limits<float>::denorm_min()},

@@ -1,0 +1,24 @@
+#include "support/level_overlay.h"
+
+#include <nlohmann/json.hpp>
+
+namespace testing_support {
+
+std::string SmallBoard() {
+    return R"({"typeMap":"VoDai",
+               "nodes":[{"id":0,"pos":[0,-3]},{"id":1,"pos":[0,0]},{"id":2,"pos":[0,3]}],
+               "lanes":[{"nodes":[0,1]},{"nodes":[1,2]}],
+               "hint":[1,2],
+               "hero":{"node":0,"power":10,"speed":4}})";
+}
+
+void WriteLevels(const TempDir& overlay, int count) {
+    nlohmann::json configs = nlohmann::json::array();
+    for (int level = 1; level <= count; ++level) {
+        configs.push_back({{"MissionType", "KillAllEnemy"}, {"CoinGift", 100}});
+        overlay.Write("Maps/Map" + std::to_string(level) + ".json", SmallBoard());
+    }
+    overlay.Write("Data/Levels.json", nlohmann::json{{"configs", configs}}.dump());
+}
+
+}  // namespace testing_support
