@@ -31,6 +31,7 @@ void ToFile(const std::string& path) {
 void ToNowhere() { Install(std::make_shared<spdlog::sinks::null_sink_mt>()); }
 
 void StartCapture() {
+    if (capture) return;
     capture = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4096);
     capture->set_pattern("%v");
     spdlog::default_logger()->sinks().push_back(capture);

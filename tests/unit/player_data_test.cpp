@@ -8,6 +8,7 @@
 
 #include "economy/weapons.h"
 #include "flow/custom_player_prefs.h"
+#include "flow/enum_extenstion.h"
 #include "flow/game_manager.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
@@ -152,6 +153,18 @@ TEST_F(LevelRebuild, LevelsBelowTheUnlockedOneCountAsPlayed) {
             EXPECT_EQ(Levels::GetGameState(index), GameState::Playing);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnumExtenstion, NamesMatchWithoutRegardToCase) {
+    using Zenthar::EnumExtenstion;
+    using Zenthar::MissionType;
+    EXPECT_EQ(EnumExtenstion::ParseEnum<MissionType>("KillBoss"), MissionType::KillBoss);
+    EXPECT_EQ(EnumExtenstion::ParseEnum<MissionType>("killallenemy"), MissionType::KillAllEnemy);
+    EXPECT_THROW(EnumExtenstion::ParseEnum<MissionType>("KillEveryone"), std::invalid_argument);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/settings_store.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -80,17 +81,14 @@ void ExpectRound(const SettingsStore& store, int32_t round) {
 
 class SettingsCrashTest : public testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(folder_); }
-    void TearDown() override { fs::remove_all(folder_); }
-
     bool AnyMovedAside() const {
         return std::ranges::any_of(fs::directory_iterator(folder_), [](const auto& entry) {
             return entry.path().filename().string().find(".corrupt-") != std::string::npos;
         });
     }
 
-    const fs::path folder_ =
-        fs::temp_directory_path() / ("powerpath-crash-" + std::to_string(getpid()));
+    testing_support::TempDir dir_;
+    const fs::path folder_ = dir_.path();
 };
 
 TEST_F(SettingsCrashTest, KilledWriterLeavesExactlyOneWholeFlush) {

@@ -10,6 +10,7 @@
 
 #include "platform/exit_error.h"
 #include "platform/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,18 +20,8 @@ using platform::SettingsStore;
 /// A fresh folder for one test, removed with everything in it afterwards.
 class SettingsStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("powerpath-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-
-    void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
-    }
+    // A test may take the write permission away; give it back so the folder can be removed.
+    void TearDown() override { fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add); }
 
     fs::path File() const { return folder_ / "settings.db"; }
 
@@ -63,7 +54,8 @@ protected:
         EXPECT_TRUE(MovedAside().empty());
     }
 
-    fs::path folder_;
+    testing_support::TempDir dir_;
+    const fs::path folder_ = dir_.path();
 };
 
 const std::vector<std::pair<std::string, int32_t>> kInts = {
