@@ -74,16 +74,14 @@ int Run(const std::vector<std::string>& args) {
 
     // Every file a run needs is checked before the store is touched.
     ValidateContent();
+    std::unique_ptr<Window> window;
+    if (!options.headless) window = Window::Open();
     const std::filesystem::path dataDir = ResolveDataDir(options);
     auto store = OpenStore(dataDir);
     SetUpLog(dataDir);
 
     GameSession session(std::move(store));
-    std::unique_ptr<Window> window;
-    if (!options.headless) {
-        window = Window::Open();
-        session.SetAfterFrame([&] { window->Present(); });
-    }
+    if (window) session.SetAfterFrame([&] { window->Present(); });
     try {
         if (options.script) {
             ScriptDriver(session, std::cout).Run(script);

@@ -13,11 +13,30 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
+/// SDL falls back to drivers that show nothing when no display answers; a windowed run needs a
+/// real one unless the player asked for such a driver by name (SDL_VIDEODRIVER).
+bool ShowsNothing(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return (name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+bool DisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open() {
+    if (!DisplayNamed())
+        throw platform::EnvironmentFailure(
+            "powerpath: no display: set DISPLAY (or WAYLAND_DISPLAY), or run with --headless");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw platform::EnvironmentFailure(std::string("powerpath: no display: ") + SDL_GetError());
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw platform::EnvironmentFailure(
+            "powerpath: no display: set DISPLAY (or WAYLAND_DISPLAY), or run with --headless");
+    }
     SDL_Window* window = SDL_CreateWindow("Powerpath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           kWidth, kHeight, SDL_WINDOW_RESIZABLE);
     if (!window)

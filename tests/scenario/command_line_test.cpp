@@ -189,6 +189,15 @@ TEST(CommandLine, AStoreHeldByAnotherRunStopsTheGame) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+TEST(CommandLine, AWindowWithoutADisplayStopsTheGame) {
+    TempDir dir;
+    GameRun run = RunGame({"--data-dir", dir.path().string()});
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.db"));
+}
+
 TEST(CommandLine, HelpAndUnknownFlags) {
     GameRun help = RunGame({"--help"});
     EXPECT_EQ(help.exitStatus, 0);

@@ -39,19 +39,20 @@ void Drain(int outFd, int errFd, std::string& out, std::string& err) {
 
 std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
 
+/// Whether the child gets this variable of ours: not when the test sets it, and never the
+/// developer's own game settings, data folder or display.
+bool Inherited(const std::string& entry, const std::vector<std::string>& extra) {
+    for (const char* dropped : {"POWERPATH_", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+                                "XDG_DATA_HOME="})
+        if (entry.starts_with(dropped)) return false;
+    return std::none_of(extra.begin(), extra.end(),
+                        [&](const std::string& e) { return NameOf(e) == NameOf(entry); });
+}
+
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra) {
     std::vector<std::string> env;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        // The game must not pick up a developer's own settings, data folder or display.
-        if (text.starts_with("POWERPATH_") || text.starts_with("DISPLAY=") ||
-            text.starts_with("XDG_DATA_HOME="))
-            continue;
-        const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& e) {
-            return NameOf(e) == NameOf(text);
-        });
-        if (!replaced) env.push_back(text);
-    }
+    for (char** entry = environ; *entry; ++entry)
+        if (Inherited(*entry, extra)) env.emplace_back(*entry);
     env.insert(env.end(), extra.begin(), extra.end());
     return env;
 }
