@@ -56,18 +56,21 @@ void CheckFieldTypes(const ScriptCommand& command) {
     }
 }
 
-ScriptCommand ParseCommand(const json& entry, int index) {
+/// The entry is moved into the command, never copied: a copy recurses once per nesting level,
+/// and nothing has checked yet that the entry is shallow.
+ScriptCommand ParseCommand(json entry, int index) {
     if (!entry.is_object()) Fail(index, "a command must be an object");
     if (!entry.contains("cmd") || !entry["cmd"].is_string()) Fail(index, "cmd: missing");
-    ScriptCommand command{index, entry["cmd"].get<std::string>(), entry};
+    ScriptCommand command{index, entry["cmd"].get<std::string>(), std::move(entry)};
+    const json& f = command.fields;
     const auto shape = Shapes().find(command.cmd);
     if (shape == Shapes().end()) Fail(index, "unknown command \"" + command.cmd + "\"");
-    for (const auto& [name, value] : entry.items()) {
+    for (const auto& [name, value] : f.items()) {
         if (name != "cmd" && !shape->second.fields.contains(name))
             Fail(index, command.cmd + ": unknown field \"" + name + "\"");
     }
     for (const auto& [name, required] : shape->second.fields)
-        if (required && !entry.contains(name)) Fail(index, command.cmd + ": " + name + ": missing");
+        if (required && !f.contains(name)) Fail(index, command.cmd + ": " + name + ": missing");
     CheckFieldTypes(command);
     return command;
 }
@@ -78,13 +81,13 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
     json parsed;
     try {
         parsed = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // out_of_range too, for a number beyond a double
         throw platform::BadInput(fileName + ": not valid JSON: " + error.what());
     }
     if (!parsed.is_array()) throw platform::BadInput(fileName + ": a script is a JSON array of commands");
     std::vector<ScriptCommand> commands;
     for (size_t i = 0; i < parsed.size(); ++i)
-        commands.push_back(ParseCommand(parsed[i], static_cast<int>(i)));
+        commands.push_back(ParseCommand(std::move(parsed[i]), static_cast<int>(i)));
     return commands;
 }
 

@@ -8,6 +8,10 @@
 namespace platform {
 namespace {
 
+/// Far deeper than any data file needs. Copying a document recurses once per level, so an
+/// absurdly nested file would otherwise overflow the stack.
+constexpr int kMaxDepth = 64;
+
 /// nlohmann's message without its "[json.exception.parse_error.101] " tag.
 std::string WithoutTag(const std::string& message) {
     const auto end = message.find("] ");
@@ -36,9 +40,16 @@ std::optional<std::vector<float>> Numbers(const nlohmann::ordered_json& value, s
 }  // namespace
 
 nlohmann::ordered_json ParseJson(const std::string& text, const std::string& fileName) {
+    const auto limitDepth = [&fileName](int depth, nlohmann::ordered_json::parse_event_t,
+                                        const nlohmann::ordered_json&) {
+        if (depth > kMaxDepth)
+            throw BadInput(fileName + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return true;
+    };
     try {
-        return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
+        return nlohmann::ordered_json::parse(text, limitDepth);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        // Not only syntax errors: a number beyond the range of a double is out_of_range.
         throw BadInput(fileName + ": " + WithoutTag(error.what()));
     }
 }

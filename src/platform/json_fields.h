@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// The document of a data file; a syntax error throws BadInput "<fileName>: <parser message>".
+/// The document of a data file. Bad JSON, a number out of range or nesting deeper than 64
+/// levels throws BadInput "<fileName>: <reason>".
 nlohmann::ordered_json ParseJson(const std::string& text, const std::string& fileName);
 
 class JsonFields;
