@@ -12,9 +12,13 @@ public:
         delta_ = unscaledDelta * timeScale_;
         unscaledTime_ += unscaledDelta;
         time_ += delta_;
+        inFrame_ = true;
     }
     /// Ends the frame: it now counts among the frames done.
-    void EndFrame() { ++frameCount_; }
+    void EndFrame() {
+        ++frameCount_;
+        inFrame_ = false;
+    }
     /// A scene just loaded: its time starts now.
     void MarkSceneLoaded() { sceneLoadTime_ = time_; }
 
@@ -27,6 +31,9 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     /// Frames finished so far; during a frame, that frame's index.
     int64_t frameCount() const { return frameCount_; }
+    /// The last frame that has begun: the running one, or between frames the one just done (−1
+    /// before the first). Waits and tweens stamped with it first advance in a later frame.
+    int64_t lastBegunFrame() const { return inFrame_ ? frameCount_ : frameCount_ - 1; }
 
 private:
     double delta_ = 0;
@@ -36,6 +43,7 @@ private:
     double sceneLoadTime_ = 0;
     float timeScale_ = 1;
     int64_t frameCount_ = 0;
+    bool inFrame_ = false;
 };
 
 }  // namespace platform

@@ -15,9 +15,11 @@ struct Color {
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+    /// Exactly `from` at 0 and `to` at 1.
     static constexpr Color Lerp(Color from, Color to, float t) {
-        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-                from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+        const float u = 1 - t;
+        return {from.r * u + to.r * t, from.g * u + to.g * t, from.b * u + to.b * t,
+                from.a * u + to.a * t};
     }
     friend constexpr bool operator==(Color, Color) = default;
 };

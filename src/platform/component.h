@@ -7,8 +7,10 @@
 
 namespace platform {
 
+class Collider2D;
 class GameObject;
 class Transform;
+struct Collision2D;
 
 /// Behaviour attached to a game object. The engine calls the hooks:
 ///   Awake      once, when the object is first active (at once, or after the whole scene or
@@ -51,6 +53,14 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+
+    /// Physics reports, after each fixed step, to the components of a collider's own object:
+    /// another collider entered, stays in or left this object's trigger (or this object's
+    /// collider entered another's trigger); two solid colliders touched.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
 
 private:
     friend class GameObject;

@@ -68,11 +68,13 @@ void Engine::Register(Component& component) {
         held_.push_back(&component);
         return;
     }
-    if (component.gameObject().activeInHierarchy()) Activate(component);
+    Activate(component);
 }
 
 void Engine::Activate(Component& component) {
-    if (component.removed_ || component.held_) return;
+    // An earlier hook of the same activation may have hidden this object again.
+    if (component.removed_ || component.held_ || !component.gameObject().activeInHierarchy())
+        return;
     if (!component.awoken_) {
         component.awoken_ = true;
         component.Awake();
@@ -98,9 +100,15 @@ void Engine::Destroy(Object* object, float delay) {
         timedDestroys_.push_back({Ref<Object>(object), clock_.time() + delay});
         return;
     }
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) gameObject->pendingDestroy_ = true;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) MarkDoomed(*gameObject);
     if (auto* component = dynamic_cast<Component*>(object)) component->pendingDestroy_ = true;
     removalPending_ = true;
+}
+
+void Engine::MarkDoomed(GameObject& object) {
+    // The whole subtree goes at the end of the frame; none of it updates until then.
+    object.pendingDestroy_ = true;
+    for (const Transform* child : object.transform_.children()) MarkDoomed(child->gameObject());
 }
 
 void Engine::ClearActiveScene() {
@@ -114,7 +122,7 @@ void Engine::AwakenHeld() {
     for (size_t i = 0; i < held_.size(); ++i) {
         Component& component = *held_[i];
         component.held_ = false;
-        if (!component.removed_ && component.gameObject().activeInHierarchy()) Activate(component);
+        Activate(component);
     }
     held_.clear();
 }
@@ -173,7 +181,8 @@ void Engine::Remove(GameObject& object) {
     object.pendingDestroy_ = true;
     while (!object.transform_.children().empty())
         Remove(object.transform_.children().back()->gameObject());
-    for (const auto& component : object.components_) RemoveComponent(*component);
+    // By index: an OnDestroy may add components to its own object.
+    for (size_t i = 0; i < object.components_.size(); ++i) RemoveComponent(*object.components_[i]);
 
     if (Transform* parent = object.transform_.parent())
         std::erase(parent->children_, &object.transform_);

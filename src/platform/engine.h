@@ -73,6 +73,7 @@ private:
     void UpdateAll(bool late);
     void DestroyDue();
     void RemovePending();
+    void MarkDoomed(GameObject& object);
     void Remove(GameObject& object);
     void RemoveComponent(Component& component);
 

@@ -45,7 +45,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Invoke(Component& owner, std::string name, double delay,
                               std::function<void()> call) {
-    calls_.push_back({&owner, std::move(name), clock_.time() + delay, clock_.frameCount(),
+    calls_.push_back({&owner, std::move(name), clock_.time() + delay, clock_.lastBegunFrame(),
                       std::move(call)});
 }
 
@@ -72,7 +72,7 @@ void RoutineScheduler::Tick() {
 
     const size_t callCount = calls_.size();
     for (size_t i = 0; i < callCount && i < calls_.size(); ++i) {
-        if (calls_[i].done || calls_[i].frame >= clock_.frameCount()) continue;
+        if (calls_[i].done || calls_[i].frame >= clock_.lastBegunFrame()) continue;
         if (calls_[i].due > clock_.time() + kTimeTolerance) continue;
         calls_[i].done = true;
         auto call = std::move(calls_[i].call);  // the call may add calls and move the vector
@@ -83,7 +83,7 @@ void RoutineScheduler::Tick() {
 
 bool RoutineScheduler::WaitIsOver(const Routine& routine) const {
     const auto& promise = routine.frame.promise();
-    if (promise.suspendedFrame >= clock_.frameCount()) return false;
+    if (promise.suspendedFrame >= clock_.lastBegunFrame()) return false;
     const RoutineWait& wait = promise.wait;
     switch (wait.kind) {
         case RoutineWait::Kind::NextFrame: return true;
@@ -97,42 +97,42 @@ bool RoutineScheduler::WaitIsOver(const Routine& routine) const {
 }
 
 void RoutineScheduler::Resume(Routine& routine) {
-    Routine* outer = running_;
-    running_ = &routine;
+    ++resuming_;
     try {
         routine.frame.resume();
     } catch (...) {
-        running_ = outer;
+        --resuming_;
         routine.finished = true;
         throw;
     }
-    running_ = outer;
+    --resuming_;
     if (routine.frame.done()) routine.finished = true;
 }
 
 void RoutineScheduler::RemoveFinished() {
-    if (ticking_) return;
-    std::erase_if(routines_, [this](const auto& routine) {
-        return (routine->stopped || routine->finished) && routine.get() != running_;
-    });
+    if (ticking_ || resuming_ > 0) return;
+    std::erase_if(routines_,
+                  [](const auto& routine) { return routine->stopped || routine->finished; });
 }
 
 bool Coroutine::ChildAwaiter::await_suspend(Handle parent) {
     Component* owner = parent.promise().owner;
     RoutineScheduler& scheduler = Engine::Current().scheduler();
     started = scheduler.Start(*owner, child);
-    if (!scheduler.IsRunning(started)) return false;  // finished at once: carry on
+    // Finished at once: carry on. A child stopped at once may have stopped this routine too, so
+    // that one waits like any other and the scheduler decides whether it resumes.
+    if (child.done()) return false;
     RoutineWait& wait = parent.promise().wait;
     wait = RoutineWait{};
     wait.kind = RoutineWait::Kind::Routine;
     wait.routine = started;
-    parent.promise().suspendedFrame = Engine::Current().clock().frameCount();
+    parent.promise().suspendedFrame = Engine::Current().clock().lastBegunFrame();
     return true;
 }
 
 void RoutineAwaiter::await_suspend(Coroutine::Handle routine) {
     routine.promise().wait = std::move(wait);
-    routine.promise().suspendedFrame = Engine::Current().clock().frameCount();
+    routine.promise().suspendedFrame = Engine::Current().clock().lastBegunFrame();
 }
 
 WaitForSeconds::WaitForSeconds(double seconds) {

@@ -62,8 +62,9 @@ private:
     uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Routine>> routines_;
     std::vector<DelayedCall> calls_;
-    Routine* running_ = nullptr;  ///< the routine being resumed: it is freed only once suspended
-    bool ticking_ = false;        ///< stopped routines are freed after the tick, not during it
+    /// Routines being resumed, nested when one awaits a child: none is freed while any runs.
+    int resuming_ = 0;
+    bool ticking_ = false;  ///< stopped routines are freed after the tick, not during it
 };
 
 }  // namespace platform

@@ -52,9 +52,10 @@ void SceneManager::EndOfFrame() {
     if (background_ && pending_.empty()) {
         // The scene is built on activation; until then the load only counts its frames.
         backgroundFrames_ = std::min(backgroundFrames_ + 1, framesToLoad_);
-        background_->progress = 0.9f * backgroundFrames_ / framesToLoad_;
-        if (background_->progress >= 0.9f && background_->allowSceneActivation)
-            pending_ = backgroundName_;
+        // Readiness counts frames: 0.9 × n / n need not come out as 0.9 in floats.
+        const bool ready = backgroundFrames_ >= framesToLoad_;
+        background_->progress = ready ? 0.9f : 0.9f * backgroundFrames_ / framesToLoad_;
+        if (ready && background_->allowSceneActivation) pending_ = backgroundName_;
     }
     if (pending_.empty()) return;
     const std::string name = std::exchange(pending_, {});

@@ -22,6 +22,9 @@ float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    // An object cannot go under itself or under one of its own children.
+    for (const Transform* up = newParent; up; up = up->parent_)
+        if (up == this) return;
     const Vector3 worldPosition = position();
     const float worldRotation = eulerZ();
     const Vector3 worldScale = lossyScale();

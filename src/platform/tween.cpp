@@ -59,7 +59,7 @@ Tween Tween::Make(Object& owner, float seconds, std::function<std::function<void
     state->target = Ref<Object>(&owner);
     state->duration = seconds;
     state->begin = std::move(begin);
-    state->createdFrame = Engine::Current().clock().frameCount();
+    state->createdFrame = Engine::Current().clock().lastBegunFrame();
     Engine::Current().tweens().Add(state);
     return Tween(state);
 }
@@ -145,7 +145,7 @@ void Tweens::Tick() {
             state->killed = true;
             continue;
         }
-        if (state->createdFrame >= clock_.frameCount()) continue;
+        if (state->createdFrame >= clock_.lastBegunFrame()) continue;
         if (state->Step(clock_.deltaTime())) state->killed = true;
     }
     std::erase_if(running_, [](const auto& state) { return state->killed; });

@@ -88,7 +88,8 @@ template <class V, class Get, class Set>
 Tween Tween::Between(Object& owner, Get get, Set set, V to, float seconds) {
     return Make(owner, seconds, [get, set, to]() -> std::function<void(float)> {
         const V from = get();
-        return [set, from, to](float t) { set(from + (to - from) * t); };
+        // Weighted so that 1 lands exactly on `to` (from + (to − from) can miss it by a rounding).
+        return [set, from, to](float t) { set(from * (1 - t) + to * t); };
     });
 }
 

@@ -79,8 +79,9 @@ TEST(GameStart, ALateLoadSwitchesOnTheFrameAfterItIsReady) {
         game.session().Frame();
         ++frames;
     }
-    // One frame to start the load, 200 to reach 0.9, and the popup sees it on the next one.
-    EXPECT_EQ(frames, 1 + 200 + 1);
+    // The press comes between frames: the popup starts the load in the next frame, which is the
+    // first of the 200 the load needs; the popup sees it ready on the frame after those.
+    EXPECT_EQ(frames, 200 + 1);
     EXPECT_EQ(game.Scene(), "GamePlayScene");
 }
 
