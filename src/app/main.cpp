@@ -81,7 +81,10 @@ int Run(const std::vector<std::string>& args) {
     SetUpLog(dataDir);
 
     GameSession session(std::move(store));
-    if (window) session.SetAfterFrame([&] { window->Present(); });
+    if (window) {
+        session.SetRenderSystem(&window->renderer());
+        session.SetAfterFrame([&] { window->Present(); });
+    }
     try {
         if (options.script) {
             ScriptDriver(session, std::cout).Run(script);

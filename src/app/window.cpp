@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/exit_error.h"
+#include "platform/input.h"
 
 namespace Zenthar {
 namespace {
@@ -18,6 +19,25 @@ constexpr int kHeight = 960;
 bool ShowsNothing(const char* driver) {
     const std::string name = driver ? driver : "";
     return (name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// The left mouse button is the finger (touches reach SDL as mouse events too).
+void HandlePointer(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                platform::Input::PointerDown({float(event.button.x), float(event.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                platform::Input::PointerMove({float(event.motion.x), float(event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                platform::Input::PointerUp({float(event.button.x), float(event.button.y)});
+            break;
+        default: break;
+    }
 }
 
 bool DisplayNamed() {
@@ -51,7 +71,16 @@ std::unique_ptr<Window> Window::Open() {
     return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
+Window::Window(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window),
+      renderer_(renderer),
+      renderSystem_(std::make_unique<platform::RenderSystem>(renderer)) {
+    // The game area keeps its 9:16 shape in any window: letterboxed, mouse mapped onto it.
+    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+}
+
 Window::~Window() {
+    renderSystem_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -61,6 +90,7 @@ bool Window::PumpEvents(platform::Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        HandlePointer(event);
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -80,8 +110,7 @@ void Window::SetPaused(platform::Engine& engine, bool paused) {
 }
 
 void Window::Present() {
-    SDL_SetRenderDrawColor(renderer_, 24, 28, 48, 255);
-    SDL_RenderClear(renderer_);
+    renderSystem_->Render();
     SDL_RenderPresent(renderer_);
 }
 

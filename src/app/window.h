@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/render_system.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -21,17 +23,22 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Handles pending window events. Returns false once the player closed the window.
+    /// Handles pending window events: mouse and touch become pointer events, minimising and
+    /// focus pause the application. Returns false once the player closed the window.
     bool PumpEvents(platform::Engine& engine);
+    /// Draws the frame and shows it.
     void Present();
 
+    platform::RenderSystem& renderer() { return *renderSystem_; }
+
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    Window(SDL_Window* window, SDL_Renderer* renderer);
 
     void SetPaused(platform::Engine& engine, bool paused);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<platform::RenderSystem> renderSystem_;
     bool paused_ = false;
 };
 

@@ -16,6 +16,9 @@ GameSession::GameSession(std::unique_ptr<platform::SettingsStore> store)
 }
 
 GameSession::~GameSession() {
+    renderer_ = nullptr;
+    offscreenRenderer_.reset();
+    offscreen_.reset();
     engine_.reset();
     if (platform::SettingsStore::Current() == store_.get()) platform::SettingsStore::SetCurrent(nullptr);
 }
@@ -32,6 +35,16 @@ void GameSession::Frames(int count) {
 }
 
 void GameSession::Flush() { store_->Flush(); }
+
+void GameSession::Screenshot(const std::string& file) {
+    if (!renderer_) {
+        offscreen_ = std::make_unique<platform::OffscreenTarget>();
+        offscreenRenderer_ = std::make_unique<platform::RenderSystem>(offscreen_->renderer());
+        renderer_ = offscreenRenderer_.get();
+    }
+    renderer_->Render();
+    renderer_->SavePng(file);
+}
 
 void ValidateContent() {
     ForgetCatalogues();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/render_system.h"
 #include "platform/settings_store.h"
 
 namespace Zenthar {
@@ -31,6 +32,10 @@ public:
     void Flush();
     /// Called after every frame (the window presents it).
     void SetAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
+    /// Draws with the window's renderer; without one, screenshots draw offscreen.
+    void SetRenderSystem(platform::RenderSystem* renderer) { renderer_ = renderer; }
+    /// Draws the current frame and writes it as a PNG file.
+    void Screenshot(const std::string& file);
 
     platform::Engine& engine() { return *engine_; }
     platform::SettingsStore& store() { return *store_; }
@@ -39,6 +44,9 @@ private:
     std::unique_ptr<platform::SettingsStore> store_;
     std::unique_ptr<platform::Engine> engine_;
     std::function<void()> afterFrame_;
+    platform::RenderSystem* renderer_ = nullptr;
+    std::unique_ptr<platform::OffscreenTarget> offscreen_;
+    std::unique_ptr<platform::RenderSystem> offscreenRenderer_;
 };
 
 /// Checks the files every run needs before the first write to the store: the level and weapon

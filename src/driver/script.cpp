@@ -1,7 +1,7 @@
 #include "driver/script.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
 
 #include "platform/exit_error.h"
 
@@ -10,20 +10,37 @@ namespace {
 
 using nlohmann::json;
 
-/// The fields each command takes, and whether each is required.
-struct Shape {
-    std::map<std::string, bool> fields;  ///< name → required
+/// What a field holds.
+enum class Kind { Seconds, Count, Integer, Number, Text, TextList, Point };
+
+struct Field {
+    Kind kind;
+    bool required;
 };
+
+/// The fields each command takes.
+using Shape = std::map<std::string, Field>;
 
 const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes{
         {"start", {}},
-        {"wait", {{{"seconds", true}}}},
-        {"frames", {{{"n", true}}}},
-        {"dump", {{{"keys", false}}}},
+        {"wait", {{"seconds", {Kind::Seconds, true}}}},
+        {"frames", {{"n", {Kind::Count, true}}}},
+        {"dump", {{"keys", {Kind::TextList, false}}}},
         {"quit", {}},
-        {"set", {{{"key", true}, {"int", false}, {"float", false}, {"text", false}}}},
-        {"load_level", {{{"level", true}}}},
+        {"set",
+         {{"key", {Kind::Text, true}},
+          {"int", {Kind::Integer, false}},
+          {"float", {Kind::Number, false}},
+          {"text", {Kind::Text, false}}}},
+        {"load_level", {{"level", {Kind::Integer, true}}}},
+        {"click", {{"x", {Kind::Number, true}}, {"y", {Kind::Number, true}}}},
+        {"drag",
+         {{"from", {Kind::Point, true}},
+          {"to", {Kind::Point, true}},
+          {"seconds", {Kind::Seconds, true}}}},
+        {"press", {{"button", {Kind::Text, true}}, {"timeout", {Kind::Seconds, false}}}},
+        {"screenshot", {{"file", {Kind::Text, true}}}},
     };
     return shapes;
 }
@@ -32,46 +49,53 @@ const std::map<std::string, Shape>& Shapes() {
     throw platform::BadInput("script:" + std::to_string(index) + ": " + reason);
 }
 
-void CheckFieldTypes(const ScriptCommand& command) {
-    const json& f = command.fields;
-    const int i = command.index;
-    if (command.cmd == "wait" && (!f["seconds"].is_number() || f["seconds"].get<double>() < 0))
-        Fail(i, "wait: seconds must be a number of at least 0");
-    if (command.cmd == "frames" && (!f["n"].is_number_integer() || f["n"].get<int64_t>() < 0))
-        Fail(i, "frames: n must be a whole number of at least 0");
-    if (command.cmd == "load_level" && !f["level"].is_number_integer())
-        Fail(i, "load_level: level must be a whole number");
-    if (command.cmd == "dump" && f.contains("keys")) {
-        if (!f["keys"].is_array()) Fail(i, "dump: keys must be a list of texts");
-        for (const json& key : f["keys"])
-            if (!key.is_string()) Fail(i, "dump: keys must be a list of texts");
-    }
-    if (command.cmd == "set") {
-        if (!f["key"].is_string()) Fail(i, "set: key must be a text");
-        const int values = f.contains("int") + f.contains("float") + f.contains("text");
-        if (values != 1) Fail(i, "set: give exactly one of int, float or text");
-        if (f.contains("int") && !f["int"].is_number_integer()) Fail(i, "set: int must be a whole number");
-        if (f.contains("float") && !f["float"].is_number()) Fail(i, "set: float must be a number");
-        if (f.contains("text") && !f["text"].is_string()) Fail(i, "set: text must be a text");
-    }
+bool IsPoint(const json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
 }
 
-/// The entry is moved into the command, never copied: a copy recurses once per nesting level,
-/// and nothing has checked yet that the entry is shallow.
+bool IsTextList(const json& value) {
+    return value.is_array() &&
+           std::all_of(value.begin(), value.end(), [](const json& item) { return item.is_string(); });
+}
+
+/// Why the value does not fit the kind, or "" when it does.
+std::string Mismatch(Kind kind, const json& value) {
+    switch (kind) {
+        case Kind::Seconds:
+            return value.is_number() && value.get<double>() >= 0 ? "" : "a number of at least 0";
+        case Kind::Count:
+            return value.is_number_integer() && value.get<int64_t>() >= 0 ? ""
+                                                                          : "a whole number of at least 0";
+        case Kind::Integer: return value.is_number_integer() ? "" : "a whole number";
+        case Kind::Number: return value.is_number() ? "" : "a number";
+        case Kind::Text: return value.is_string() ? "" : "a text";
+        case Kind::TextList: return IsTextList(value) ? "" : "a list of texts";
+        case Kind::Point: return IsPoint(value) ? "" : "a point [x, y]";
+    }
+    return "";
+}
+
+void CheckFields(const json& entry, const std::string& cmd, const Shape& shape, int index) {
+    for (const auto& [name, value] : entry.items()) {
+        if (name == "cmd") continue;
+        const auto field = shape.find(name);
+        if (field == shape.end()) Fail(index, cmd + ": unknown field \"" + name + "\"");
+        const std::string expected = Mismatch(field->second.kind, value);
+        if (!expected.empty()) Fail(index, cmd + ": " + name + " must be " + expected);
+    }
+    for (const auto& [name, field] : shape)
+        if (field.required && !entry.contains(name)) Fail(index, cmd + ": " + name + ": missing");
+    if (cmd == "set" && entry.contains("int") + entry.contains("float") + entry.contains("text") != 1)
+        Fail(index, "set: give exactly one of int, float or text");
+}
+
 ScriptCommand ParseCommand(json entry, int index) {
     if (!entry.is_object()) Fail(index, "a command must be an object");
     if (!entry.contains("cmd") || !entry["cmd"].is_string()) Fail(index, "cmd: missing");
     ScriptCommand command{index, entry["cmd"].get<std::string>(), std::move(entry)};
-    const json& f = command.fields;
     const auto shape = Shapes().find(command.cmd);
     if (shape == Shapes().end()) Fail(index, "unknown command \"" + command.cmd + "\"");
-    for (const auto& [name, value] : f.items()) {
-        if (name != "cmd" && !shape->second.fields.contains(name))
-            Fail(index, command.cmd + ": unknown field \"" + name + "\"");
-    }
-    for (const auto& [name, required] : shape->second.fields)
-        if (required && !f.contains(name)) Fail(index, command.cmd + ": " + name + ": missing");
-    CheckFieldTypes(command);
+    CheckFields(command.fields, command.cmd, shape->second, index);
     return command;
 }
 

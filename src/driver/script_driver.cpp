@@ -1,14 +1,17 @@
 #include "driver/script_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
+#include "driver/button_finder.h"
 #include "driver/game_session.h"
 #include "driver/state_line.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
 #include "platform/exit_error.h"
+#include "platform/input.h"
 #include "platform/scene_manager.h"
 #include "scenes/scenes.h"
 
@@ -24,6 +27,10 @@ namespace {
 /// the seconds never adds a frame.
 int FramesFor(double seconds) {
     return static_cast<int>(std::ceil(seconds / GameSession::kFrameSeconds - 1e-9));
+}
+
+platform::Vector2 Point(const nlohmann::json& pair) {
+    return {pair[0].get<float>(), pair[1].get<float>()};
 }
 
 }  // namespace
@@ -43,6 +50,10 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     if (command.cmd == "dump") Dump(command);
     if (command.cmd == "set") Set(command);
     if (command.cmd == "load_level") LoadLevel(command);
+    if (command.cmd == "click") Click(command);
+    if (command.cmd == "drag") Drag(command);
+    if (command.cmd == "press") Press(command);
+    if (command.cmd == "screenshot") session_.Screenshot(f["file"].get<std::string>());
     return true;
 }
 
@@ -70,6 +81,44 @@ void ScriptDriver::LoadLevel(const ScriptCommand& command) {
     platform::SceneManager::LoadScene(kPlayScene);
     session_.Frame();  // the switch happens at the end of this frame
     session_.Frame();  // the new scene's first frame: every Start runs
+}
+
+void ScriptDriver::Click(const ScriptCommand& command) {
+    const platform::Vector2 at{command.fields["x"].get<float>(), command.fields["y"].get<float>()};
+    platform::Input::PointerDown(at);
+    platform::Input::PointerUp(at);
+    session_.Frame();
+}
+
+void ScriptDriver::Drag(const ScriptCommand& command) {
+    const platform::Vector2 from = Point(command.fields["from"]);
+    const platform::Vector2 to = Point(command.fields["to"]);
+    const int frames = std::max(1, FramesFor(command.fields["seconds"].get<double>()));
+    platform::Input::PointerDown(from);
+    for (int frame = 1; frame < frames; ++frame) {
+        session_.Frame();
+        platform::Input::PointerMove(from + (to - from) * (static_cast<float>(frame) / (frames - 1)));
+    }
+    if (frames == 1) platform::Input::PointerMove(to);
+    platform::Input::PointerUp(to);
+    session_.Frame();
+}
+
+void ScriptDriver::Press(const ScriptCommand& command) {
+    const std::string name = command.fields["button"].get<std::string>();
+    const double timeout = command.fields.value("timeout", 0.0);
+    const int patience = FramesFor(timeout);
+    for (int waited = 0;; ++waited) {
+        auto found = FindPressable(name);
+        if (auto* pressable = std::get_if<PressableButton>(&found)) {
+            platform::Input::PointerDown(pressable->centre);
+            platform::Input::PointerUp(pressable->centre);
+            session_.Frame();
+            return;
+        }
+        if (waited >= patience) Fail(command, std::get<std::string>(found));
+        session_.Frame();
+    }
 }
 
 void ScriptDriver::Dump(const ScriptCommand& command) {

@@ -24,6 +24,9 @@ private:
     void Set(const ScriptCommand& command);
     void LoadLevel(const ScriptCommand& command);
     void Dump(const ScriptCommand& command);
+    void Click(const ScriptCommand& command);
+    void Drag(const ScriptCommand& command);
+    void Press(const ScriptCommand& command);
 
     GameSession& session_;
     std::ostream& out_;

@@ -13,7 +13,10 @@ Engine* current = nullptr;
 
 }  // namespace
 
-Engine::Engine() { current = this; }
+Engine::Engine() {
+    current = this;
+    PhysicsWorld::SetCurrent(&physics_);
+}
 
 Engine::~Engine() {
     // Remove everything with its hooks, as a closing application does.
@@ -31,6 +34,8 @@ bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::RunFrame(double unscaledDelta) {
     clock_.BeginFrame(unscaledDelta);
+    input_.BeginFrame();
+    physics_.Advance(clock_.deltaTime());
     StartNew();
     UpdateAll(/*late=*/false);
     scheduler_.Tick();

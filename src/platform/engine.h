@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/physics_world.h"
 #include "platform/ref.h"
 #include "platform/routine_scheduler.h"
 #include "platform/scene_manager.h"
@@ -18,7 +20,8 @@ class Object;
 /// The running game world: every object, the clock, routines, tweens and scenes, and the frame
 /// that moves them. One engine runs at a time; the game reaches it through Engine::Current().
 ///
-/// A frame: Start of new components, Update; routines, delayed calls and tweens whose time has
+/// A frame: queued pointer events; the fixed physics steps due and their contact reports;
+/// Start of new components, Update; routines, delayed calls and tweens whose time has
 /// come; LateUpdate; removals; a pending scene switch; the settings flush.
 class Engine {
 public:
@@ -51,6 +54,8 @@ public:
     void SetApplicationPaused(bool paused);
 
     Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    PhysicsWorld& physics() { return physics_; }
     RoutineScheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
@@ -78,6 +83,8 @@ private:
     void RemoveComponent(Component& component);
 
     Clock clock_;
+    Input input_;
+    PhysicsWorld physics_;
     RoutineScheduler scheduler_{clock_};
     Tweens tweens_{clock_};
     SceneManager scenes_;

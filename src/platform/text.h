@@ -1,15 +1,24 @@
 #pragma once
 #include <string>
 
-#include "platform/component.h"
+#include "platform/graphic.h"
+#include "platform/text_layout.h"
 
 namespace platform {
 
-/// A text label.
-class Text : public Component {
+/// A text label in its rect: wrapped to the rect's width, aligned across it, centred down it.
+class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+
+    /// Em size in canvas units.
+    float fontSize = 48;
+    bool bold = false;
+    Align alignment = Align::Center;
+    float lineSpacing = 1;
+
+    void Draw(const DrawContext& context, float alpha) const override;
 
 private:
     std::string text_;

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace platform {
+class Slider;
+class Transform;
+}  // namespace platform
+
 namespace Zenthar {
 
 /// The scenes of the game by name: "StartScene", "HomeUI_Scene" and "GamePlayScene".
@@ -14,5 +19,8 @@ void RegisterScenes();
 void BuildStartScene();
 void BuildHomeScene();
 void BuildPlayScene();
+
+/// A loading bar near the bottom of `parent`, filled 0–100 by its slider.
+platform::Slider* CreateLoadingBar(platform::Transform& parent);
 
 }  // namespace Zenthar

@@ -1,20 +1,43 @@
 #include "flow/game_manager.h"
 #include "flow/loading_start_game.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
 #include "platform/slider.h"
 #include "scenes/scenes.h"
+#include "scenes/ui_factory.h"
 
 namespace Zenthar {
 
+/// A loading bar at the bottom of `parent`: its frame, and a fill cut to the bar's value.
+platform::Slider* CreateLoadingBar(platform::Transform& parent) {
+    const ui::Place bar{{0.5f, 0}, {0, 260}, {800, 80}};
+    platform::Image* frame = ui::CreateImage("Slider", parent, "art/ui/loading_bar_frame", bar);
+    frame->raycastTarget = false;
+    platform::Image* fill = ui::CreateImage("Fill", frame->transform(), "art/ui/loading_bar_fill", {});
+    fill->rectTransform()->Stretch();
+    fill->type = platform::Image::Type::Filled;
+    fill->fillAmount = 0;
+    fill->raycastTarget = false;
+    auto* slider = frame->gameObject().AddComponent<platform::Slider>();
+    slider->maxValue = 100;
+    slider->fillImage = fill;
+    slider->interactable = false;
+    return slider;
+}
+
 void BuildStartScene() {
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
+    CreateMainCamera();
 
-    auto* panel = platform::GameObject::Create("LoadingStartGame");
-    auto* slider = platform::GameObject::Create("Slider", &panel->transform())
-                       ->AddComponent<platform::Slider>();
-    slider->maxValue = 100;
-    auto* loading = panel->AddComponent<LoadingStartGame>();
-    loading->slider = slider;
+    platform::Canvas* canvas = ui::CreateCanvas("Canvas");
+    platform::RectTransform* panel = ui::CreateStretched("LoadingStartGame", canvas->transform());
+    ui::CreateImage("Background", panel->transform(), "art/backgrounds/start", {})
+        ->rectTransform()
+        ->Stretch();
+    auto* loading = panel->gameObject().AddComponent<LoadingStartGame>();
+    loading->slider = CreateLoadingBar(panel->transform());
     loading->isShow = true;
 }
 

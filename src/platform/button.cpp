@@ -1,0 +1,42 @@
+#include "platform/button.h"
+
+#include "platform/canvas_group.h"
+#include "platform/game_object.h"
+#include "platform/graphic.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kPressed{0.78f, 0.78f, 0.78f, 1};
+constexpr Color kDisabled{0.78f, 0.78f, 0.78f, 0.5f};
+
+}  // namespace
+
+bool Button::IsInteractable() const {
+    return interactable_ && CanvasGroup::InteractableAt(gameObject());
+}
+
+void Button::Press() {
+    if (!IsInteractable()) return;
+    // A listener may remove listeners or the button itself: call a copy.
+    const auto listeners = onClick_;
+    for (const auto& listener : listeners) listener();
+}
+
+void Button::Start() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Button::LateUpdate() {
+    Graphic* graphic = targetGraphic.get();
+    if (!graphic) return;
+    graphic->transitionTint = !IsInteractable() ? kDisabled : pressed_ ? kPressed : Color::White();
+}
+
+void Button::OnPointerDown(const PointerEvent&) { pressed_ = true; }
+
+void Button::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+
+void Button::OnPointerClick(const PointerEvent&) { Press(); }
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/draw_context.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/sprite.h"
+#include "platform/texture_cache.h"
+
+namespace platform {
+namespace {
+
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+void Tint(SDL_Texture* texture, Color tint) {
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+}
+
+void SetColor(SDL_Renderer* renderer, Color color) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+}
+
+int Pixels(float length) { return std::max(1, static_cast<int>(std::lround(std::fabs(length)))); }
+
+}  // namespace
+
+void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
+                          Color tint, bool flipX, bool flipY) const {
+    if (tint.a <= 0 || size.x == 0 || size.y == 0) return;
+    SDL_Texture* texture = textures->Picture(sprite, Pixels(size.x), Pixels(size.y));
+    if (!texture) return;
+    Tint(texture, tint);
+    // A negative size mirrors, as a negative scale does.
+    flipX ^= size.x < 0;
+    flipY ^= size.y < 0;
+    const SDL_FRect target{centre.x - std::fabs(size.x) / 2, centre.y - std::fabs(size.y) / 2,
+                           std::fabs(size.x), std::fabs(size.y)};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawContext::PictureFilled(const Sprite& sprite, Vector2 topLeft, Vector2 size, float fill,
+                                bool horizontal, Color tint) const {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0 || tint.a <= 0) return;
+    SDL_Texture* texture = textures->Picture(sprite, Pixels(size.x), Pixels(size.y));
+    if (!texture) return;
+    Tint(texture, tint);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_Rect source{0, 0, width, height};
+    SDL_FRect target{topLeft.x, topLeft.y, size.x, size.y};
+    if (horizontal) {
+        source.w = std::max(1, static_cast<int>(std::lround(width * fill)));
+        target.w = size.x * fill;
+    } else {
+        source.h = std::max(1, static_cast<int>(std::lround(height * fill)));
+        source.y = height - source.h;
+        target.h = size.y * fill;
+        target.y = topLeft.y + size.y - target.h;
+    }
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+}
+
+void DrawContext::Rectangle(Vector2 topLeft, Vector2 size, Color color) const {
+    SetColor(renderer, color);
+    const SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+void DrawContext::Circle(Vector2 centre, float radius, Color color) const {
+    constexpr int kSegments = 48;
+    const SDL_Color fill{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    std::vector<SDL_Vertex> vertices;
+    vertices.push_back({{centre.x, centre.y}, fill, {0, 0}});
+    for (int i = 0; i <= kSegments; ++i) {
+        const float angle = 2 * static_cast<float>(M_PI) * i / kSegments;
+        vertices.push_back(
+            {{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, fill, {0, 0}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i <= kSegments; ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void DrawContext::Line(Vector2 from, Vector2 to, Color color) const {
+    SetColor(renderer, color);
+    SDL_RenderDrawLineF(renderer, from.x, from.y, to.x, to.y);
+}
+
+}  // namespace platform

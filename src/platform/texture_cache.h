@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+struct Sprite;
+
+/// Textures of one renderer: pictures rasterised once per drawn size, and texts drawn once per
+/// content and style. Textures not used for a while are freed.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The picture at `width` × `height` pixels (SVGs are rasterised at that size; PNGs are
+    /// loaded once and scaled when drawn).
+    SDL_Texture* Picture(const Sprite& sprite, int width, int height);
+    /// A texture made from the surface `make` returns (taking ownership), cached under `key`.
+    template <class Make>
+    SDL_Texture* Keyed(const std::string& key, Make&& make) {
+        if (auto found = keyed_.find(key); found != keyed_.end()) return Touch(found->second);
+        return Store(keyed_[key], make());
+    }
+
+    /// Frees what no frame asked for in the last few frames.
+    void EndFrame();
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsed = 0;
+    };
+    SDL_Texture* Touch(Entry& entry);
+    SDL_Texture* Store(Entry& entry, SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    int64_t frame_ = 0;
+    std::map<std::tuple<std::string, int, int>, Entry> pictures_;
+    std::map<std::string, Entry> keyed_;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/toggle.h"
+
+#include "platform/canvas_group.h"
+#include "platform/game_object.h"
+#include "platform/graphic.h"
+
+namespace platform {
+
+void Toggle::SetIsOn(bool on) {
+    if (on == isOn_) return;
+    SetIsOnWithoutNotify(on);
+    // A listener may remove listeners or the toggle itself: call a copy.
+    const auto listeners = onValueChanged_;
+    for (const auto& listener : listeners) listener(isOn_);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    isOn_ = on;
+    ShowCheckMark();
+}
+
+bool Toggle::IsInteractable() const {
+    return interactable && CanvasGroup::InteractableAt(gameObject());
+}
+
+// The check mark may be linked after the state was set.
+void Toggle::Start() {
+    ShowCheckMark();
+}
+
+void Toggle::OnPointerClick(const PointerEvent&) {
+    if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::ShowCheckMark() {
+    if (Graphic* mark = graphic.get()) mark->SetEnabled(isOn_);
+}
+
+}  // namespace platform

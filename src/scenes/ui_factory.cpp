@@ -1,0 +1,87 @@
+#include "scenes/ui_factory.h"
+
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+
+namespace Zenthar {
+namespace ui {
+
+platform::Canvas* CreateCanvas(const std::string& name, int sortingOrder) {
+    auto* canvas = platform::GameObject::Create(name)->AddComponent<platform::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
+}
+
+platform::RectTransform* CreateRect(const std::string& name, platform::Transform& parent,
+                                    const Place& place) {
+    auto* object = platform::GameObject::Create(name, &parent);
+    auto* rect = object->AddComponent<platform::RectTransform>();
+    rect->anchorMin = place.anchor;
+    rect->anchorMax = place.anchor;
+    rect->pivot = place.pivot;
+    rect->SetSizeDelta(place.size);
+    rect->SetAnchoredPosition(place.position);
+    return rect;
+}
+
+platform::RectTransform* CreateStretched(const std::string& name, platform::Transform& parent) {
+    auto* rect = platform::GameObject::Create(name, &parent)->AddComponent<platform::RectTransform>();
+    rect->Stretch();
+    return rect;
+}
+
+platform::Image* CreateImage(const std::string& name, platform::Transform& parent,
+                             const std::string& sprite, const Place& place) {
+    auto* image = CreateRect(name, parent, place)->gameObject().AddComponent<platform::Image>();
+    if (!sprite.empty()) image->sprite = platform::Sprite::Load(sprite);
+    return image;
+}
+
+platform::Text* CreateText(const std::string& name, platform::Transform& parent,
+                           const std::string& text, float fontSize, const Place& place) {
+    auto* label = CreateRect(name, parent, place)->gameObject().AddComponent<platform::Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->raycastTarget = false;
+    return label;
+}
+
+platform::Button* CreateButton(const std::string& name, platform::Transform& parent,
+                               const std::string& sprite, const std::string& label,
+                               const Place& place, std::function<void()> onClick) {
+    platform::Image* image = CreateImage(name, parent, sprite, place);
+    auto* button = image->gameObject().AddComponent<platform::Button>();
+    if (onClick) button->AddListener(std::move(onClick));
+    if (!label.empty()) {
+        auto* text = CreateText("Text", image->transform(), label, place.size.y * 0.4f, {});
+        text->rectTransform()->Stretch();
+    }
+    return button;
+}
+
+}  // namespace ui
+
+platform::GameObject* CreateMainCamera() {
+    auto* object = platform::GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform().SetPosition({0, 0, -10});
+    object->AddComponent<platform::Camera>();
+    return object;
+}
+
+platform::GameObject* CreateSprite(const std::string& name, const std::string& sprite,
+                                   platform::Vector3 position, platform::Transform* parent) {
+    auto* object = platform::GameObject::Create(name, parent);
+    object->transform().SetPosition(position);
+    object->AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Load(sprite);
+    return object;
+}
+
+}  // namespace Zenthar

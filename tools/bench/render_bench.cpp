@@ -1,0 +1,95 @@
+// Frame time of a busy scene drawn by the software renderer at 540×960: a full-screen
+// background, 15 pictures, 30 labels in three scripts and 10 buttons. Reports the median and
+// the 99th percentile of the frames, and the peak resident memory of the process.
+//
+//   ./build/release/tools/bench/render_bench --benchmark_repetitions=1
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/render_system.h"
+#include "platform/resources.h"
+#include "platform/settings_store.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text.h"
+#include "platform/text_mesh.h"
+#include "scenes/ui_factory.h"
+
+namespace {
+
+using namespace Zenthar;
+
+const char* const kLabels[] = {"Level 12", "المستوى 12", "第12关"};
+
+void BuildScene() {
+    CreateMainCamera();
+    auto* background = CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});
+    background->transform().SetLocalScale({0.93f, 0.52f, 1});
+    for (int i = 0; i < 15; ++i) {
+        const float x = -2.2f + (i % 5) * 1.1f;
+        const float y = -3.5f + static_cast<float>(i / 5) * 2.5f;
+        CreateSprite("Node", i % 3 ? "art/sprites/node" : "art/sprites/star", {x, y, 0});
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto* label = platform::GameObject::Create("Power");
+        label->transform().SetPosition({-2.2f + (i % 5) * 1.1f, -4 + static_cast<float>(i / 5) * 1.4f, 0});
+        auto* text = label->AddComponent<platform::TextMesh>();
+        text->SetText(kLabels[i % 3]);
+        text->characterSize = 0.35f;
+    }
+    platform::Canvas* canvas = ui::CreateCanvas("Canvas");
+    for (int i = 0; i < 10; ++i) {
+        const ui::Place place{{0.5f, 0}, {(i % 2 ? 230.0f : -230.0f), 150.0f + (i / 2) * 160.0f}, {400, 140}};
+        ui::CreateButton("Bench.OnClick#" + std::to_string(i + 1), canvas->transform(), "art/ui/button",
+                         kLabels[i % 3], place, [] {});
+    }
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+    std::sort(samples.begin(), samples.end());
+    const auto index = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1));
+    return samples[index];
+}
+
+void BM_BusySceneFrame(benchmark::State& state) {
+    platform::Resources::SetRoots(POWERPATH_ASSET_DIR, std::nullopt);
+    auto store = platform::SettingsStore::OpenMemory();
+    platform::SettingsStore::SetCurrent(store.get());
+    platform::Engine engine;
+    platform::OffscreenTarget target;
+    platform::RenderSystem renderer(target.renderer());
+    engine.Construct(BuildScene);
+    // The first frames rasterise pictures and lay out texts: the steady state is what counts.
+    for (int i = 0; i < 10; ++i) {
+        engine.RunFrame(1.0 / 60);
+        renderer.Render();
+    }
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.RunFrame(1.0 / 60);
+        renderer.Render();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["p50_ms"] = Percentile(frameMs, 0.5);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    platform::SettingsStore::SetCurrent(nullptr);
+}
+BENCHMARK(BM_BusySceneFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
