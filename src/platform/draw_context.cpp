@@ -42,6 +42,11 @@ void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, fl
     const SDL_FRect target{centre.x - std::fabs(size.x) / 2, centre.y - std::fabs(size.y) / 2,
                            std::fabs(size.x), std::fabs(size.y)};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer turns or mirrors through a temporary surface: only when needed.
+    if (flip == 0 && std::fmod(degrees, 360.0f) == 0) {
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        return;
+    }
     SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }

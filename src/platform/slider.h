@@ -12,8 +12,9 @@ class Image;
 class RectTransform;
 
 /// A progress bar or a slider: a value kept within its range, shown by a fill growing from the
-/// left (a stretched rect, or a filled picture cut to the value) and an optional handle. While interactable, pressing or dragging across its rect sets the
-/// value from where the pointer is along it.
+/// left (a stretched rect, or a filled picture cut to the value) and an optional handle. While
+/// interactable, pressing or dragging across its rect sets the value from where the pointer is
+/// along it.
 class Slider : public Component, public PointerHandler {
 public:
     float minValue = 0;

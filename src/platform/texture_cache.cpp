@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/exit_error.h"
@@ -25,6 +26,20 @@ SDL_Surface* Rasterise(const Sprite& sprite, int width, int height) {
     return surface;
 }
 
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            if ((pixel & surface->format->Amask) != surface->format->Amask) return false;
+        }
+    }
+    return true;
+}
+
 template <class Map>
 void FreeUnused(Map& entries, int64_t frame) {
     for (auto it = entries.begin(); it != entries.end();) {
@@ -37,8 +52,13 @@ void FreeUnused(Map& entries, int64_t frame) {
     }
 }
 
-/// Drawn sizes change every frame while a picture grows or shrinks: SVGs are rasterised at the
-/// next of eight sizes per doubling and scaled from there, so a tween costs a few rasterisations.
+/// A picture rasterised at another size this recently is taken to be growing or shrinking.
+constexpr int64_t kSettleFrames = 30;
+
+/// While a picture grows or shrinks its drawn size changes every frame: it is then rasterised at
+/// the next of eight sizes per doubling and scaled from there, so a tween costs a few
+/// rasterisations. Once it settles it is rasterised at its exact size again, which the software
+/// renderer copies many times faster than it scales.
 std::pair<int, int> Bucket(int width, int height) {
     const int larger = std::max({width, height, 1});
     const double steps = std::ceil(std::log2(static_cast<double>(larger)) * 8) / 8;
@@ -55,11 +75,22 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::Picture(const Sprite& sprite, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
     // A PNG is one texture whatever its drawn size.
-    const auto [w, h] = sprite.vector ? Bucket(width, height) : std::pair{0, 0};
-    const auto key = std::make_tuple(sprite.file, w, h);
-    if (auto found = pictures_.find(key); found != pictures_.end()) return Touch(found->second);
-    SDL_Surface* surface = Rasterise(sprite, w, h);
+    if (!sprite.vector) width = height = 0;
+    const auto exact = std::make_tuple(sprite.file, width, height);
+    if (auto found = pictures_.find(exact); found != pictures_.end()) return Touch(found->second);
+    auto key = exact;
+    auto [last, first] = lastRasterised_.try_emplace(sprite.file, frame_);
+    int64_t& rasterised = last->second;
+    if (sprite.vector && !first && frame_ - rasterised < kSettleFrames) {
+        const auto [w, h] = Bucket(width, height);
+        key = std::make_tuple(sprite.file, w, h);
+        if (auto found = pictures_.find(key); found != pictures_.end()) return Touch(found->second);
+    }
+    rasterised = frame_;
+    SDL_Surface* surface = Rasterise(sprite, std::get<1>(key), std::get<2>(key));
     if (!surface) throw BadInput(sprite.file + ": cannot be drawn: " + IMG_GetError());
     return Store(pictures_[key], surface);
 }
@@ -71,7 +102,9 @@ SDL_Texture* TextureCache::Touch(Entry& entry) {
 
 SDL_Texture* TextureCache::Store(Entry& entry, SDL_Surface* surface) {
     entry.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    // An opaque picture (a background) is copied, not blended: much faster in software.
+    if (entry.texture)
+        SDL_SetTextureBlendMode(entry.texture, Opaque(surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (surface) SDL_FreeSurface(surface);
     return Touch(entry);
 }

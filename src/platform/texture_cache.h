@@ -46,6 +46,7 @@ private:
     int64_t frame_ = 0;
     std::map<std::tuple<std::string, int, int>, Entry> pictures_;
     std::map<std::string, Entry> keyed_;
+    std::map<std::string, int64_t> lastRasterised_;  ///< by file: the frame of its last rasterisation
 };
 
 }  // namespace platform

@@ -4,11 +4,13 @@
 #include "platform/game_object.h"
 #include "scenes/board_builder.h"
 #include "scenes/scenes.h"
+#include "scenes/ui_factory.h"
 
 namespace Zenthar {
 
 void BuildPlayScene() {
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
+    CreateMainCamera();
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->buildBoard = BuildBoard;

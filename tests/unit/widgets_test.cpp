@@ -149,6 +149,7 @@ protected:
         fill.anchorMax = {0, 1};
         slider->fillRect = &fill;
         slider->handleRect = &RectOf(*Panel("Handle", {0, 0}, {40, 80}, &object->transform()));
+        slider->fillImage = bar;
         slider->AddListener([this](float value) { reported.push_back(value); });
         world.Frames(1);
     }
@@ -160,6 +161,8 @@ protected:
 
     GameObject* object = Panel("Volume", {0, 0}, {800, 60});
     Slider* slider = object->AddComponent<Slider>();
+    /// A picture cut to the value rather than stretched to it.
+    Image* bar = Panel("Bar", {0, 0}, {800, 60}, &object->transform())->GetComponent<Image>();
     std::vector<float> reported;
 };
 
@@ -179,6 +182,7 @@ TEST_F(SliderTest, PressingAndDraggingSetTheValueFromWhereTheFingerIsAlongIt) {
         EXPECT_FLOAT_EQ(slider->value(), row.value) << row.pressX << " to " << row.dragX;
         EXPECT_FLOAT_EQ(FillWidth(), 80 * row.value);
         EXPECT_FLOAT_EQ(HandleCentre(), -400 + 80 * row.value);
+        EXPECT_FLOAT_EQ(bar->fillAmount, row.value / 10);
     }
 }
 

@@ -33,8 +33,9 @@ const char* const kLabels[] = {"Level 12", "المستوى 12", "第12关"};
 
 void BuildScene() {
     CreateMainCamera();
+    // Drawn as the home scene draws it: the full height of the view, cropped at the sides.
     auto* background = CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});
-    background->transform().SetLocalScale({0.93f, 0.52f, 1});
+    background->GetComponent<platform::SpriteRenderer>()->SetSize({6.5f, 10});
     for (int i = 0; i < 15; ++i) {
         const float x = -2.2f + (i % 5) * 1.1f;
         const float y = -3.5f + static_cast<float>(i / 5) * 2.5f;
