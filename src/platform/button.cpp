@@ -18,9 +18,7 @@ bool Button::IsInteractable() const {
 
 void Button::Press() {
     if (!IsInteractable()) return;
-    // A listener may remove listeners or the button itself: call a copy.
-    const auto listeners = onClick_;
-    for (const auto& listener : listeners) listener();
+    onClick_.Invoke();
 }
 
 void Button::Start() {

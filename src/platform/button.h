@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/pointer.h"
 #include "platform/ref.h"
 
@@ -20,8 +21,8 @@ public:
     Ref<Graphic> targetGraphic;
 
     /// Listeners, called in the order added.
-    void AddListener(std::function<void()> listener) { onClick_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { onClick_.clear(); }
+    void AddListener(std::function<void()> listener) { onClick_.AddListener(std::move(listener)); }
+    void RemoveAllListeners() { onClick_.RemoveAllListeners(); }
 
     /// Interactable itself and under interactable canvas groups.
     bool IsInteractable() const;
@@ -37,7 +38,7 @@ public:
 private:
     bool interactable_ = true;
     bool pressed_ = false;
-    std::vector<std::function<void()>> onClick_;
+    Event<> onClick_;
 };
 
 }  // namespace platform

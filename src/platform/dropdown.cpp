@@ -16,9 +16,7 @@ void Dropdown::SetValue(int index) {
     const int previous = value_;
     SetValueWithoutNotify(index);
     if (value_ == previous) return;
-    // A listener may remove listeners or the dropdown itself: call a copy.
-    const auto listeners = onValueChanged_;
-    for (const auto& listener : listeners) listener(value_);
+    onValueChanged_.Invoke(value_);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {

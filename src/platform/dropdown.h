@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/pointer.h"
 #include "platform/ref.h"
 
@@ -39,7 +40,7 @@ public:
 
     /// Listeners get the new index, in the order added.
     void AddListener(std::function<void(int)> listener) {
-        onValueChanged_.push_back(std::move(listener));
+        onValueChanged_.AddListener(std::move(listener));
     }
 
     /// Interactable itself and under interactable canvas groups.
@@ -55,7 +56,7 @@ private:
 
     int value_ = 0;
     Ref<GameObject> list_;  ///< the open list, a child of the canvas
-    std::vector<std::function<void(int)>> onValueChanged_;
+    Event<int> onValueChanged_;
 };
 
 }  // namespace platform

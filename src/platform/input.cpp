@@ -57,9 +57,9 @@ void Input::Handle(const Queued& event) {
     upThisFrame_ = true;
     if (handler) handler->OnPointerUp(pointer);
     GameObject* released = PressTarget(event.position);
-    // A click needs the release over the object pressed (and that object still there).
-    if (handler && released && released == pressed_.get() && HandlerOf(released) == handler)
-        handler->OnPointerClick(pointer);
+    // A click needs the release over what was pressed: the same handler (a release on a
+    // button's label or picture counts), still there.
+    if (handler && released && HandlerOf(released) == handler) handler->OnPointerClick(pointer);
     pressed_ = nullptr;
 }
 

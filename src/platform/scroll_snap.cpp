@@ -42,9 +42,7 @@ void ScrollSnap::GoToPage(int page) {
                 .SetEase(Ease::OutQuad);
     if (page == currentPage_) return;
     currentPage_ = page;
-    // A listener may remove listeners or the scroller itself: call a copy.
-    const auto listeners = onPageChanged_;
-    for (const auto& listener : listeners) listener(currentPage_);
+    onPageChanged_.Invoke(currentPage_);
 }
 
 void ScrollSnap::LayoutPages() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/pointer.h"
 #include "platform/ref.h"
 #include "platform/tween.h"
@@ -35,7 +36,7 @@ public:
 
     /// Listeners get the new page, in the order added.
     void AddPageChangeListener(std::function<void(int)> listener) {
-        onPageChanged_.push_back(std::move(listener));
+        onPageChanged_.AddListener(std::move(listener));
     }
 
     void Start() override;
@@ -61,7 +62,7 @@ private:
     float pressContentX_ = 0;
     float pressTime_ = 0;
     std::optional<Tween> snap_;
-    std::vector<std::function<void(int)>> onPageChanged_;
+    Event<int> onPageChanged_;
 };
 
 }  // namespace platform

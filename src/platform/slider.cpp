@@ -14,9 +14,7 @@ void Slider::SetValue(float value) {
     const float fitted = Fit(value);
     if (fitted == value_) return;
     SetValueWithoutNotify(fitted);
-    // A listener may remove listeners or the slider itself: call a copy.
-    const auto listeners = onValueChanged_;
-    for (const auto& listener : listeners) listener(value_);
+    onValueChanged_.Invoke(value_);
 }
 
 void Slider::SetValueWithoutNotify(float value) {

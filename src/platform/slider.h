@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/pointer.h"
 #include "platform/ref.h"
 
@@ -40,7 +41,7 @@ public:
 
     /// Listeners get the new value, in the order added.
     void AddListener(std::function<void(float)> listener) {
-        onValueChanged_.push_back(std::move(listener));
+        onValueChanged_.AddListener(std::move(listener));
     }
 
     /// Interactable itself and under interactable canvas groups.
@@ -56,7 +57,7 @@ private:
     void ShowValue();
 
     float value_ = 0;
-    std::vector<std::function<void(float)>> onValueChanged_;
+    Event<float> onValueChanged_;
 };
 
 }  // namespace platform

@@ -9,9 +9,7 @@ namespace platform {
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     SetIsOnWithoutNotify(on);
-    // A listener may remove listeners or the toggle itself: call a copy.
-    const auto listeners = onValueChanged_;
-    for (const auto& listener : listeners) listener(isOn_);
+    onValueChanged_.Invoke(isOn_);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/pointer.h"
 #include "platform/ref.h"
 
@@ -26,7 +27,7 @@ public:
 
     /// Listeners get the new state, in the order added.
     void AddListener(std::function<void(bool)> listener) {
-        onValueChanged_.push_back(std::move(listener));
+        onValueChanged_.AddListener(std::move(listener));
     }
 
     /// Interactable itself and under interactable canvas groups.
@@ -39,7 +40,7 @@ private:
     void ShowCheckMark();
 
     bool isOn_ = false;
-    std::vector<std::function<void(bool)>> onValueChanged_;
+    Event<bool> onValueChanged_;
 };
 
 }  // namespace platform
