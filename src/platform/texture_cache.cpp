@@ -101,6 +101,12 @@ SDL_Texture* TextureCache::Touch(Entry& entry) {
 }
 
 SDL_Texture* TextureCache::Store(Entry& entry, SDL_Surface* surface) {
+    // In the drawing target's own pixel format, a copy needs no conversion per pixel.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
     entry.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     // An opaque picture (a background) is copied, not blended: much faster in software.
     if (entry.texture)
