@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/exit_error.h"
@@ -25,6 +26,18 @@ std::optional<std::filesystem::path> Find(const std::string& path, const std::st
         return *overlayRoot / relative;
     if (std::filesystem::is_regular_file(shippedRoot / relative, error)) return shippedRoot / relative;
     return std::nullopt;
+}
+
+std::vector<std::string> List(const std::string& folder, const std::string& extension) {
+    std::set<std::string> paths;
+    for (const auto& root : {std::optional(shippedRoot), overlayRoot}) {
+        std::error_code error;
+        if (!root || !std::filesystem::is_directory(*root / folder, error)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(*root / folder, error))
+            if (entry.is_regular_file() && entry.path().extension() == extension)
+                paths.insert(folder + "/" + entry.path().stem().string());
+    }
+    return {paths.begin(), paths.end()};
 }
 
 std::string ReadFile(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::Resources {
 
@@ -16,6 +17,10 @@ std::optional<std::filesystem::path> Find(const std::string& path, const std::st
 /// The whole text of a resource; throws platform::ExitError (bad input) naming the path when the
 /// file is missing or unreadable.
 std::string ReadText(const std::string& path, const std::string& extension);
+
+/// The resource paths of the files with `extension` in a resource folder (such as
+/// "art/weapons"), overlay and shipped together, in name order, without the extension.
+std::vector<std::string> List(const std::string& folder, const std::string& extension);
 
 /// The whole text of any file; throws like ReadText, naming the file.
 std::string ReadFile(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/vector.h"
 
 namespace platform {
+struct Sprite;
 class Component;
 class GameObject;
 class Transform;
@@ -121,9 +123,18 @@ public:
     /// The angle brought into [0, 360] by whole turns.
     static float Get360Angle(float angle);
     /// A width laid out for the 800 × 480 reference screen, scaled to the screen's width.
-    static float ResizeWidth(float width, float screenWidth);
+    static float ResizeWidth(float width);
     /// A height laid out for the 800 × 480 reference screen, scaled to the screen's height.
-    static float ResizeHeight(float height, float screenHeight);
+    static float ResizeHeight(float height);
+
+    // Pictures and objects from the packaged resources (utils_resources.cpp).
+
+    /// The picture at a resource path (".svg" or ".png").
+    static std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& pathName);
+    /// Every picture in a resource folder, in name order.
+    static std::vector<std::shared_ptr<const platform::Sprite>> LoadListSprite(const std::string& path);
+    /// An object showing the packaged picture at `path`, placed at `pos`.
+    static platform::GameObject* CreateObjectFromResource(const std::string& path, platform::Vector3 pos);
 
     // Objects and timing (utils_objects.cpp).
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/screen.h"
 #include "platform/transform.h"
 #include "presentation/utils.h"
 
@@ -67,12 +68,12 @@ float Utils::Get360Angle(float angle) {
     return angle;
 }
 
-float Utils::ResizeWidth(float width, float screenWidth) {
-    return width * screenWidth / kReferenceWidth;
+float Utils::ResizeWidth(float width) {
+    return width * static_cast<float>(platform::Screen::width()) / kReferenceWidth;
 }
 
-float Utils::ResizeHeight(float height, float screenHeight) {
-    return height * screenHeight / kReferenceHeight;
+float Utils::ResizeHeight(float height) {
+    return height * static_cast<float>(platform::Screen::height()) / kReferenceHeight;
 }
 
 }  // namespace Core::Util

@@ -19,6 +19,8 @@
 #include "flow/custom_player_prefs.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "presentation/random_anim.h"
 #include "support/engine_fixture.h"
@@ -353,8 +355,8 @@ TEST(UtilsGeometry, LinesAndDirectionsInThePlane) {
     EXPECT_NEAR(Utils::GetYInVectorIntoTwoPoint({0, 1}, {2, 5}, -1), -1, 1e-5);
     ExpectNearRows<Vector3>({{{1, 1}, 45}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, -90}},
                             [](Vector3 target) { return Utils::Get2DRotationToward(target, {}); });
-    EXPECT_NEAR(Utils::ResizeWidth(100, 1600), 200, 1e-4);
-    EXPECT_NEAR(Utils::ResizeHeight(120, 960), 240, 1e-4);
+    EXPECT_NEAR(Utils::ResizeWidth(800), 540, 1e-4);  // the 540×960 game area
+    EXPECT_NEAR(Utils::ResizeHeight(120), 240, 1e-4);
 }
 
 class UtilsFacing : public testing::Test {
@@ -507,6 +509,25 @@ TEST_F(UtilsObjects, IEDoFadeCanvasRaisesOpacityStepByStepUpToTheValue) {
     Group opaque{1};
     owner->StartCoroutine(Utils::IEDoFadeCanvas(&opaque, 0.5f));
     EXPECT_EQ(opaque.alpha(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilsResources, PicturesAndObjectsComeFromThePackagedResources) {
+    testing_support::EngineFixture fixture;
+    const auto sprites = Core::Util::Utils::LoadListSprite("art/sprites");
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0]->path, "art/sprites/node");
+    EXPECT_EQ(sprites[1]->path, "art/sprites/star");
+    EXPECT_EQ(Core::Util::Utils::LoadSprite("art/sprites/star"), sprites[1]);
+    EXPECT_EQ(sprites[0]->width, 200);
+
+    platform::GameObject* star = Core::Util::Utils::CreateObjectFromResource("art/sprites/star", {1, 2, 0});
+    EXPECT_EQ(star->name(), "star");
+    EXPECT_EQ(star->transform().position(), (platform::Vector3{1, 2, 0}));
+    EXPECT_EQ(star->GetComponent<platform::SpriteRenderer>()->sprite, sprites[1]);
 }
 
 }  // namespace
