@@ -11,6 +11,7 @@
 #include "driver/game_session.h"
 #include "driver/script.h"
 #include "driver/script_driver.h"
+#include "platform/audio.h"
 #include "platform/exit_error.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -40,6 +41,7 @@ std::unique_ptr<platform::SettingsStore> OpenStore(const std::filesystem::path& 
 
 /// The window's own loop: real time, one frame per display refresh.
 void Play(GameSession& session, Window& window) {
+    platform::Audio::StopRecording();
     session.Start();
     uint64_t last = SDL_GetPerformanceCounter();
     while (window.PumpEvents(session.engine())) {
@@ -75,7 +77,11 @@ int Run(const std::vector<std::string>& args) {
     // Every file a run needs is checked before the store is touched.
     ValidateContent();
     std::unique_ptr<Window> window;
-    if (!options.headless) window = Window::Open();
+    if (!options.headless) {
+        window = Window::Open();
+        // Headless runs never touch the sound device: they only record what would have sounded.
+        platform::Audio::OpenDevice();
+    }
     const std::filesystem::path dataDir = ResolveDataDir(options);
     auto store = OpenStore(dataDir);
     SetUpLog(dataDir);

@@ -41,6 +41,7 @@ const std::map<std::string, Shape>& Shapes() {
           {"seconds", {Kind::Seconds, true}}}},
         {"press", {{"button", {Kind::Text, true}}, {"timeout", {Kind::Seconds, false}}}},
         {"screenshot", {{"file", {Kind::Text, true}}}},
+        {"figure", {{"name", {Kind::Text, true}}, {"anim", {Kind::Text, true}}}},
     };
     return shapes;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "driver/button_finder.h"
+#include "driver/figure_view.h"
 #include "driver/game_session.h"
 #include "driver/state_line.h"
 #include "flow/custom_player_prefs.h"
@@ -12,7 +13,9 @@
 #include "flow/variable_system.h"
 #include "platform/exit_error.h"
 #include "platform/input.h"
+#include "platform/resources.h"
 #include "platform/scene_manager.h"
+#include "platform/skeleton_data.h"
 #include "scenes/scenes.h"
 
 namespace Zenthar {
@@ -54,6 +57,7 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     if (command.cmd == "drag") Drag(command);
     if (command.cmd == "press") Press(command);
     if (command.cmd == "screenshot") session_.Screenshot(f["file"].get<std::string>());
+    if (command.cmd == "figure") Figure(command);
     return true;
 }
 
@@ -119,6 +123,19 @@ void ScriptDriver::Press(const ScriptCommand& command) {
         if (waited >= patience) Fail(command, std::get<std::string>(found));
         session_.Frame();
     }
+}
+
+void ScriptDriver::Figure(const ScriptCommand& command) {
+    const std::string name = command.fields["name"].get<std::string>();
+    const std::string animation = command.fields["anim"].get<std::string>();
+    const std::string path = "figures/" + name;
+    if (!platform::Resources::Find(path, ".json"))
+        Fail(command, "no figure \"" + name + "\" (" +
+                          platform::Resources::DisplayName(path, ".json") + ")");
+    if (!platform::SkeletonData::Load(path)->FindAnimation(animation))
+        Fail(command, "figure \"" + name + "\" has no animation \"" + animation + "\"");
+    if (figureView_) platform::Destroy(figureView_.get());
+    figureView_ = ShowFigure(path, animation);
 }
 
 void ScriptDriver::Dump(const ScriptCommand& command) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "driver/script.h"
+#include "platform/game_object.h"
+#include "platform/ref.h"
 
 namespace Zenthar {
 
@@ -27,10 +29,13 @@ private:
     void Click(const ScriptCommand& command);
     void Drag(const ScriptCommand& command);
     void Press(const ScriptCommand& command);
+    void Figure(const ScriptCommand& command);
 
     GameSession& session_;
     std::ostream& out_;
     bool started_ = false;
+    /// What the last `figure` command shows, replaced by the next one.
+    platform::Ref<platform::GameObject> figureView_;
 };
 
 }  // namespace Zenthar

@@ -7,6 +7,7 @@
 #include "flow/levels.h"
 #include "flow/panel_base.h"
 #include "flow/variable_system.h"
+#include "platform/audio.h"
 #include "platform/class_name.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -49,6 +50,32 @@ ordered_json Panels() {
     return panels;
 }
 
+const char* OpName(platform::AudioRecordEntry::Op op) {
+    switch (op) {
+        case platform::AudioRecordEntry::Op::OneShot: return "oneshot";
+        case platform::AudioRecordEntry::Op::Play: return "play";
+        case platform::AudioRecordEntry::Op::Pause: return "pause";
+        case platform::AudioRecordEntry::Op::Stop: return "stop";
+    }
+    return "";
+}
+
+ordered_json OrNull(const std::string& text) { return text.empty() ? ordered_json(nullptr) : ordered_json(text); }
+
+/// What was asked to sound since the last dump.
+ordered_json Sounds() {
+    ordered_json sounds = ordered_json::array();
+    for (const platform::AudioRecordEntry& entry : platform::Audio::TakeRecord()) {
+        sounds.push_back({{"op", OpName(entry.op)},
+                          {"player", OrNull(entry.player)},
+                          {"clip", OrNull(entry.clip)},
+                          // Volumes such as 0.1f would otherwise print as 0.10000000149011612.
+                          {"volume", std::round(entry.volume * 1e4) / 1e4},
+                          {"loop", entry.loop}});
+    }
+    return sounds;
+}
+
 ordered_json StoredValue(const std::string& key) {
     const platform::SettingsStore& store = *platform::SettingsStore::Current();
     if (auto value = store.GetInt(key)) return *value;
@@ -74,6 +101,7 @@ ordered_json StateLine(const std::vector<std::string>* keys) {
     state["Hints"] = VariableSystem::Hints();
     state["mission"] = Mission();
     state["panels"] = Panels();
+    state["sounds"] = Sounds();
     if (keys) {
         ordered_json stored = ordered_json::object();
         for (const std::string& key : *keys) stored[key] = StoredValue(key);

@@ -1,5 +1,6 @@
 #include "flow/level_infor.h"
 
+#include "platform/animation_state.h"
 #include "platform/instance.h"
 
 namespace Zenthar {
@@ -12,7 +13,8 @@ void LevelInfor::Start() {
     PlayerProperties* player = Player.get();
     if (!player) return;
     Hero = player->gameObject().GetComponentInChildren<platform::SkeletonAnimation>();
-    if (platform::SkeletonAnimation* hero = Hero.get()) hero->SetAnimation(0, "idle", true);
+    platform::SkeletonAnimation* hero = Hero.get();
+    if (hero && hero->animationState()) hero->animationState()->SetAnimation(0, "idle", true);
 }
 
 }  // namespace Zenthar

@@ -51,6 +51,34 @@ void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, fl
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& corners,
+                       Color tint) const {
+    if (tint.a <= 0) return;
+    const float width = (corners[1] - corners[0]).magnitude();
+    const float height = (corners[3] - corners[0]).magnitude();
+    SDL_Texture* texture = textures->Picture(sprite, Pixels(width), Pixels(height));
+    if (!texture) return;
+    // The vertices carry the tint; a shade left on the shared texture by Picture must not.
+    Tint(texture, Color::White());
+    const SDL_Color shade{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    // Four triangles around the centre rather than two: SDL's software renderer draws a pair of
+    // triangles that make an upright rectangle as a copy, and gets a picture turned a quarter
+    // and mirrored wrong that way.
+    std::array<SDL_Vertex, 5> vertices;
+    for (size_t i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, shade, uv[i]};
+    const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    vertices[4] = {{centre.x, centre.y}, shade, {0.5f, 0.5f}};
+    const std::array<int, 12> indices{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    // An opaque picture is copied unblended; a translucent tint needs blending, for this draw.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (tint.a < 1) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    SDL_SetTextureBlendMode(texture, mode);
+}
+
 void DrawContext::PictureFilled(const Sprite& sprite, Vector2 topLeft, Vector2 size, float fill,
                                 bool horizontal, Color tint) const {
     fill = std::clamp(fill, 0.0f, 1.0f);
@@ -82,6 +110,7 @@ void DrawContext::Rectangle(Vector2 topLeft, Vector2 size, Color color) const {
 }
 
 void DrawContext::Circle(Vector2 centre, float radius, Color color) const {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     constexpr int kSegments = 48;
     const SDL_Color fill{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     std::vector<SDL_Vertex> vertices;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/color.h"
@@ -25,6 +26,10 @@ struct DrawContext {
     /// picture, from its left (horizontal) or bottom (vertical) edge.
     void Picture(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees, Color tint,
                  bool flipX = false, bool flipY = false) const;
+    /// A picture mapped onto any four-cornered shape: `corners` are where its top-left,
+    /// top-right, bottom-right and bottom-left land, so the shape may be turned, slanted or
+    /// mirrored. The picture is rasterised at the shape's size on screen.
+    void Quad(const Sprite& sprite, const std::array<Vector2, 4>& corners, Color tint) const;
     /// The left `fill` part (0–1) of a picture drawn in the rectangle at `topLeft`.
     void PictureFilled(const Sprite& sprite, Vector2 topLeft, Vector2 size, float fill,
                        bool horizontal, Color tint) const;

@@ -1,30 +1,39 @@
 #pragma once
-#include <map>
+#include <memory>
 #include <string>
 
-#include "platform/component.h"
+#include "platform/figure.h"
+#include "platform/renderer_2d.h"
 
 namespace platform {
 
-/// A skeletal figure that plays animations by name on numbered tracks.
-class SkeletonAnimation : public Component {
+/// A figure in the world: its skeleton stands on the transform (the figure's origin at the
+/// transform's position, turned and scaled with it) and plays its animation state every frame.
+class SkeletonAnimation : public Renderer2D {
 public:
-    /// Starts `name` on `track` at once, looping or not.
-    void SetAnimation(int track, const std::string& name, bool loop) {
-        tracks_[track] = {name, loop};
-    }
-    /// The animation now set on `track`, or "".
-    std::string CurrentAnimation(int track) const {
-        const auto it = tracks_.find(track);
-        return it == tracks_.end() ? std::string() : it->second.name;
-    }
+    /// The figure's resource path ("figures/hero"), or "" before one is set.
+    const std::string& figure() const { return figure_.path; }
+    /// Builds a fresh skeleton and animation state of the figure, in its set-up pose. A missing
+    /// or malformed figure throws BadInput naming the file.
+    void SetFigure(const std::string& path) { figure_ = Figure::Load(path); }
+
+    /// Null until a figure is set. Shared, so a helper holding them never outlives them.
+    const std::shared_ptr<Skeleton>& skeleton() const { return figure_.skeleton; }
+    const std::shared_ptr<AnimationState>& animationState() const { return figure_.state; }
+
+    /// Playback speed of this figure, on top of the game's time scale.
+    float timeScale = 1;
+
+    /// Advances the animation state by the frame's time and poses the skeleton.
+    void Update() override;
+    /// Poses the skeleton from the state as it stands, without advancing it.
+    void ForcePoseUpdate() { figure_.Pose(); }
+
+    /// Each slot's attachment, back to front.
+    void Draw(const DrawContext& context) const override;
 
 private:
-    struct Entry {
-        std::string name;
-        bool loop = false;
-    };
-    std::map<int, Entry> tracks_;
+    Figure figure_;
 };
 
 }  // namespace platform

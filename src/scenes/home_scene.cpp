@@ -1,16 +1,20 @@
 #include "flow/game_manager.h"
 #include "flow/popup_loading_lv.h"
 #include "menus/change_bg.h"
+#include "menus/hero_home_anim_controller.h"
+#include "menus/logo_home_anim_controller.h"
 #include "menus/panel_home_ui.h"
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/rect_transform.h"
+#include "platform/skeleton_animation.h"
 #include "platform/slider.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
+#include "sound/sound_service_builder.h"
 
 namespace Zenthar {
 namespace {
@@ -29,15 +33,36 @@ PopupLoadingLV* BuildLoadingPopup(platform::Transform& canvas, PanelHomeUI* home
     return popup;
 }
 
+/// A figure standing in the world at `position`, drawn over the background.
+platform::SkeletonAnimation* CreateFigure(const std::string& name, const std::string& figure,
+                                          platform::Vector3 position) {
+    auto* object = platform::GameObject::Create(name);
+    object->transform().SetPosition(position);
+    auto* animation = object->AddComponent<platform::SkeletonAnimation>();
+    animation->SetFigure(figure);
+    animation->sortingOrder = 10;
+    return animation;
+}
+
+void BuildHomeLook() {
+    auto* logo = CreateFigure("Logo", "figures/logo", {0, 2.6f, 0});
+    logo->gameObject().AddComponent<LogoHomeAnimController>()->skeletonAnimation = logo;
+    auto* hero = CreateFigure("Hero", "figures/hero", {0, -2.9f, 0});
+    hero->transform().SetLocalScale({1.4f, 1.4f, 1});
+    hero->gameObject().AddComponent<HeroHomeAnimController>()->skeletonAnimation = hero;
+}
+
 }  // namespace
 
 void BuildHomeScene() {
+    CreateSoundMusicManager();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     platform::GameObject* camera = CreateMainCamera();
     platform::GameObject* background = CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});
     // Authored to the camera's full height; ChangeBG picks its width for the screen's shape.
     background->GetComponent<platform::SpriteRenderer>()->SetSize({5.625f, 10});
     background->AddComponent<ChangeBG>()->MainCam = camera->GetComponent<platform::Camera>();
+    BuildHomeLook();
 
     platform::Canvas* canvas = ui::CreateCanvas("Canvas");
     platform::RectTransform* homePanel = ui::CreateStretched("PanelHomeUI", canvas->transform());

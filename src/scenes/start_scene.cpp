@@ -7,6 +7,7 @@
 #include "platform/slider.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
+#include "sound/sound_service_builder.h"
 
 namespace Zenthar {
 
@@ -28,6 +29,7 @@ platform::Slider* CreateLoadingBar(platform::Transform& parent) {
 }
 
 void BuildStartScene() {
+    CreateSoundMusicManager();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     CreateMainCamera();
 

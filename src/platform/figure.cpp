@@ -1,0 +1,26 @@
+#include "platform/figure.h"
+
+#include "platform/animation_state.h"
+#include "platform/skeleton.h"
+#include "platform/skeleton_data.h"
+
+namespace platform {
+
+Figure Figure::Load(const std::string& path) {
+    const auto data = SkeletonData::Load(path);
+    return {path, std::make_shared<Skeleton>(data), std::make_shared<AnimationState>(data)};
+}
+
+void Figure::Advance(float seconds) {
+    if (!state) return;
+    state->Update(seconds);
+    Pose();
+}
+
+void Figure::Pose() {
+    if (!state) return;
+    state->Apply(*skeleton);
+    skeleton->UpdateWorldTransform();
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "fuzz_input.h"
+#include "platform/json_fields.h"
+#include "platform/synth_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::ParseText(data, size, [](const std::string& text, const std::string& fileName) {
+        const auto document = platform::ParseJson(text, fileName);
+        return platform::synth::ReadScore(platform::JsonValue(document, fileName, ""));
+    });
+}
