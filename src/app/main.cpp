@@ -12,6 +12,7 @@
 #include "driver/script.h"
 #include "driver/script_driver.h"
 #include "platform/audio.h"
+#include "platform/audio_device.h"
 #include "platform/exit_error.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -77,14 +78,13 @@ int Run(const std::vector<std::string>& args) {
     // Every file a run needs is checked before the store is touched.
     ValidateContent();
     std::unique_ptr<Window> window;
-    if (!options.headless) {
-        window = Window::Open();
-        // Headless runs never touch the sound device: they only record what would have sounded.
-        platform::Audio::OpenDevice();
-    }
+    if (!options.headless) window = Window::Open();
     const std::filesystem::path dataDir = ResolveDataDir(options);
     auto store = OpenStore(dataDir);
     SetUpLog(dataDir);
+    // After the log is set up, which takes a device failure's line. Headless runs never touch the
+    // sound device: they only record what would have sounded.
+    if (window) platform::Audio::OpenDevice();
 
     GameSession session(std::move(store));
     if (window) {

@@ -1,10 +1,6 @@
 #include "platform/audio.h"
 
 #include <memory>
-#include <string>
-
-#include "platform/log.h"
-#include "platform/mixer_audio_backend.h"
 
 namespace platform::Audio {
 namespace {
@@ -18,14 +14,8 @@ std::unique_ptr<RecordingAudioBackend>& Recorder() {
 
 AudioBackend& Output() { return *Recorder(); }
 
-void OpenDevice() {
-    std::string failure;
-    std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open(failure);
-    if (!mixer) {
-        Log::Warning("Audio device unavailable: {}", failure);
-        return;
-    }
-    Recorder() = std::make_unique<RecordingAudioBackend>(std::move(mixer));
+void PlayThrough(std::unique_ptr<AudioBackend> output) {
+    Recorder() = std::make_unique<RecordingAudioBackend>(std::move(output));
 }
 
 void Preload(const AudioClipPtr& clip) { Recorder()->Preload(clip); }

@@ -1,18 +1,18 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/recording_audio_backend.h"
 
 namespace platform::Audio {
 
-/// Where every player and one-shot goes. Until OpenDevice succeeds it plays nothing and only
-/// records, as headless runs and tests want.
+/// Where every player and one-shot goes. Until a run plays through a sound device (see
+/// audio_device.h) it plays nothing and only records, as headless runs and tests want.
 AudioBackend& Output();
 
-/// Plays through the sound device from now on, still keeping the record. When the device does
-/// not open, logs "Audio device unavailable: <reason>" once and goes on recording only. Called
-/// once, at launch, before any player opens.
-void OpenDevice();
+/// Plays through `output` from now on, still keeping the record. Called once, at launch, before
+/// any player opens.
+void PlayThrough(std::unique_ptr<AudioBackend> output);
 
 /// The clip is going to play: with a sound device, its samples are made in the background.
 void Preload(const AudioClipPtr& clip);

@@ -19,6 +19,9 @@ Uint8 Byte(float channel) {
 void Tint(SDL_Texture* texture, Color tint) {
     SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+    // An opaque picture is copied unblended, unless this draw fades it.
+    const bool copy = TextureCache::IsOpaque(texture) && tint.a >= 1;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SetColor(SDL_Renderer* renderer, Color color) {
@@ -56,6 +59,20 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& corne
     if (tint.a <= 0) return;
     const float width = (corners[1] - corners[0]).magnitude();
     const float height = (corners[3] - corners[0]).magnitude();
+    // A rectangle, turned or mirrored, is a copy: the software renderer copies many times
+    // faster than it fills triangles.
+    const Vector2 across = corners[1] - corners[0];
+    const Vector2 down = corners[3] - corners[0];
+    const bool square = std::fabs(across.x * down.x + across.y * down.y) < 0.01f * width * height;
+    if (square) {
+        // Mirrored, the picture's left-to-right edge runs the other way: turn by its reverse.
+        const bool mirrored = across.x * down.y - across.y * down.x < 0;
+        const Vector2 edge = mirrored ? Vector2{-across.x, -across.y} : across;
+        const float degrees = std::atan2(edge.y, edge.x) * 180 / static_cast<float>(M_PI);
+        const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        Picture(sprite, centre, {mirrored ? -width : width, height}, -degrees, tint);
+        return;
+    }
     SDL_Texture* texture = textures->Picture(sprite, Pixels(width), Pixels(height));
     if (!texture) return;
     // The vertices carry the tint; a shade left on the shared texture by Picture must not.

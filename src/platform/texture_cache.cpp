@@ -14,6 +14,9 @@
 namespace platform {
 namespace {
 
+/// Marks the textures that have no see-through pixel.
+char kOpaqueMark = 0;
+
 // A texture unused for this many frames is freed (texts change often; pictures rarely).
 constexpr int64_t kKeepFrames = 120;
 
@@ -109,10 +112,17 @@ SDL_Texture* TextureCache::Store(Entry& entry, SDL_Surface* surface) {
     }
     entry.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     // An opaque picture (a background) is copied, not blended: much faster in software.
-    if (entry.texture)
-        SDL_SetTextureBlendMode(entry.texture, Opaque(surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (entry.texture) {
+        const bool opaque = Opaque(surface);
+        SDL_SetTextureUserData(entry.texture, opaque ? &kOpaqueMark : nullptr);
+        SDL_SetTextureBlendMode(entry.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (surface) SDL_FreeSurface(surface);
     return Touch(entry);
+}
+
+bool TextureCache::IsOpaque(SDL_Texture* texture) {
+    return SDL_GetTextureUserData(texture) == &kOpaqueMark;
 }
 
 void TextureCache::EndFrame() {

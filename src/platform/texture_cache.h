@@ -31,6 +31,9 @@ public:
         return Store(keyed_[key], make());
     }
 
+    /// Whether a texture of this cache shows no see-through pixel (it may then be copied).
+    static bool IsOpaque(SDL_Texture* texture);
+
     /// Frees what no frame asked for in the last few frames.
     void EndFrame();
 

@@ -1,6 +1,7 @@
-// Frame time of a busy scene drawn by the software renderer at 540×960: a full-screen
-// background, 15 pictures, 30 labels in three scripts and 10 buttons. Reports the median and
-// the 99th percentile of the frames, and the peak resident memory of the process.
+// Frame times of scenes drawn by the software renderer at 540×960: a busy scene (a full-screen
+// background, 15 pictures, 30 labels in three scripts and 10 buttons), the home scene, and a
+// board with 10 animated figures. Each reports the median and the 99th percentile of its frames,
+// and the peak resident memory of the process.
 //
 //   ./build/release/tools/bench/render_bench --benchmark_repetitions=1
 
@@ -19,10 +20,14 @@
 #include "platform/image.h"
 #include "platform/render_system.h"
 #include "platform/resources.h"
+#include "platform/scene_manager.h"
 #include "platform/settings_store.h"
+#include "platform/animation_state.h"
+#include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "platform/text_mesh.h"
+#include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
 
 namespace {
@@ -56,20 +61,36 @@ void BuildScene() {
     }
 }
 
+void BuildTenFigures() {
+    CreateMainCamera();
+    auto* background = CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});
+    background->GetComponent<platform::SpriteRenderer>()->SetSize({6.5f, 10});
+    const char* const animations[] = {"idle", "attack", "run", "win", "shock"};
+    for (int i = 0; i < 10; ++i) {
+        auto* object = platform::GameObject::Create(i % 2 ? "Enemy" : "Hero");
+        object->transform().SetPosition({-1.6f + (i % 3) * 1.6f, -3.5f + static_cast<float>(i / 3) * 2.3f, 0});
+        auto* figure = object->AddComponent<platform::SkeletonAnimation>();
+        figure->SetFigure(i % 2 ? "figures/enemy" : "figures/hero");
+        figure->animationState()->SetAnimation(0, i % 2 ? animations[i % 5] : "idle", true);
+    }
+}
+
 double Percentile(std::vector<double> samples, double fraction) {
     std::sort(samples.begin(), samples.end());
     const auto index = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1));
     return samples[index];
 }
 
-void BM_BusySceneFrame(benchmark::State& state) {
+/// Times the frames of the scene `build` makes (run inside Engine::Construct).
+template <class Build>
+void TimeFrames(benchmark::State& state, Build build) {
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, std::nullopt);
     auto store = platform::SettingsStore::OpenMemory();
     platform::SettingsStore::SetCurrent(store.get());
     platform::Engine engine;
     platform::OffscreenTarget target;
     platform::RenderSystem renderer(target.renderer());
-    engine.Construct(BuildScene);
+    engine.Construct(build);
     // The first frames rasterise pictures and lay out texts: the steady state is what counts.
     for (int i = 0; i < 10; ++i) {
         engine.RunFrame(1.0 / 60);
@@ -89,7 +110,18 @@ void BM_BusySceneFrame(benchmark::State& state) {
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     platform::SettingsStore::SetCurrent(nullptr);
 }
+
+void BM_BusySceneFrame(benchmark::State& state) { TimeFrames(state, BuildScene); }
 BENCHMARK(BM_BusySceneFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void BM_HomeSceneFrame(benchmark::State& state) {
+    Zenthar::RegisterScenes();
+    TimeFrames(state, [] { platform::SceneManager::LoadFirstScene(Zenthar::kHomeScene); });
+}
+BENCHMARK(BM_HomeSceneFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+void BM_TenFiguresFrame(benchmark::State& state) { TimeFrames(state, BuildTenFigures); }
+BENCHMARK(BM_TenFiguresFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
