@@ -12,16 +12,24 @@ std::unique_ptr<RecordingAudioBackend>& Recorder() {
 
 }  // namespace
 
-AudioBackend& Output() { return *Recorder(); }
+AudioBackend& Output() {
+    return *Recorder();
+}
 
 void PlayThrough(std::unique_ptr<AudioBackend> output) {
     Recorder() = std::make_unique<RecordingAudioBackend>(std::move(output));
 }
 
-void Preload(const AudioClipPtr& clip) { Recorder()->Preload(clip); }
+void Preload(const AudioClipPtr& clip) {
+    Recorder()->Preload(clip);
+}
 
-std::vector<AudioRecordEntry> TakeRecord() { return Recorder()->TakeRecord(); }
+std::vector<AudioRecordEntry> TakeRecord() {
+    return Recorder()->TakeRecord();
+}
 
-void StopRecording() { Recorder()->StopRecording(); }
+void StopRecording() {
+    Recorder()->StopRecording();
+}
 
 }  // namespace platform::Audio

@@ -8,11 +8,17 @@ void AudioSource::Play() {
     if (clip) Audio::Output().Play(Player(), Settings());
 }
 
-void AudioSource::Pause() { Audio::Output().Pause(Player(), Settings()); }
+void AudioSource::Pause() {
+    Audio::Output().Pause(Player(), Settings());
+}
 
-void AudioSource::Stop() { Audio::Output().Stop(Player(), Settings()); }
+void AudioSource::Stop() {
+    Audio::Output().Stop(Player(), Settings());
+}
 
-bool AudioSource::isPlaying() const { return player_ >= 0 && Audio::Output().IsPlaying(player_); }
+bool AudioSource::isPlaying() const {
+    return player_ >= 0 && Audio::Output().IsPlaying(player_);
+}
 
 void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, Vector3 /*point*/, float volume) {
     if (clip) Audio::Output().PlayOneShot(clip, volume);

@@ -29,13 +29,13 @@ std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
     Put(bytes, 36 + dataSize, 4);
     PutTag(bytes, "WAVE");
     PutTag(bytes, "fmt ");
-    Put(bytes, 16, 4);                                         // format chunk size
-    Put(bytes, 1, 2);                                          // PCM
-    Put(bytes, 1, 2);                                          // mono
-    Put(bytes, AudioClip::kSampleRate, 4);                     // frames per second
-    Put(bytes, AudioClip::kSampleRate * kBytesPerSample, 4);   // bytes per second
-    Put(bytes, kBytesPerSample, 2);                            // bytes per frame
-    Put(bytes, 16, 2);                                         // bits per sample
+    Put(bytes, 16, 4);                                        // format chunk size
+    Put(bytes, 1, 2);                                         // PCM
+    Put(bytes, 1, 2);                                         // mono
+    Put(bytes, AudioClip::kSampleRate, 4);                    // frames per second
+    Put(bytes, AudioClip::kSampleRate * kBytesPerSample, 4);  // bytes per second
+    Put(bytes, kBytesPerSample, 2);                           // bytes per frame
+    Put(bytes, 16, 2);                                        // bits per sample
     PutTag(bytes, "data");
     Put(bytes, dataSize, 4);
     for (const int16_t sample : samples) Put(bytes, static_cast<uint16_t>(sample), 2);
@@ -45,7 +45,8 @@ std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
 void WriteWav(const AudioClip& clip, const std::filesystem::path& file) {
     const std::vector<uint8_t> bytes = EncodeWav(clip);
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw EnvironmentFailure(file.string() + ": cannot write the sound file");
 }
 

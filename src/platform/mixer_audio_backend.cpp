@@ -20,7 +20,8 @@ constexpr int kOneShotGroup = 1;
 constexpr float kHeadroom = 0.6f;
 
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
+    return static_cast<int>(
+        std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
 }
 
 }  // namespace
@@ -103,9 +104,11 @@ bool MixerAudioBackend::IsPlaying(PlayerId player) const {
 
 Mix_Chunk* MixerAudioBackend::ChunkOf(const AudioClipPtr& clip) {
     if (!clip) return nullptr;
-    if (const auto found = chunks_.find(clip.get()); found != chunks_.end()) return found->second.chunk;
+    if (const auto found = chunks_.find(clip.get()); found != chunks_.end())
+        return found->second.chunk;
     const std::vector<uint8_t> wav = EncodeWav(*clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) {
         Log::Warning("Audio: cannot load {}: {}", clip->name(), Mix_GetError());
         return nullptr;

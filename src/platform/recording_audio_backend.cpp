@@ -7,7 +7,9 @@
 namespace platform {
 namespace {
 
-double Now() { return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0; }
+double Now() {
+    return Engine::HasCurrent() ? Engine::Current().clock().unscaledTime() : 0;
+}
 
 }  // namespace
 
@@ -69,13 +71,15 @@ bool RecordingAudioBackend::IsPlaying(PlayerId player) const {
     return found->second.sounding && (found->second.loop || Now() < found->second.endsAt);
 }
 
-std::vector<AudioRecordEntry> RecordingAudioBackend::TakeRecord() { return std::exchange(record_, {}); }
+std::vector<AudioRecordEntry> RecordingAudioBackend::TakeRecord() {
+    return std::exchange(record_, {});
+}
 
 void RecordingAudioBackend::Note(AudioRecordEntry::Op op, const std::string& player,
                                  const PlayerSettings& settings) {
     if (!recording_) return;
-    record_.push_back({op, player, settings.clip ? settings.clip->name() : "", settings.volume,
-                       settings.loop});
+    record_.push_back(
+        {op, player, settings.clip ? settings.clip->name() : "", settings.volume, settings.loop});
 }
 
 RecordingAudioBackend::Player* RecordingAudioBackend::Find(PlayerId player) {

@@ -26,17 +26,22 @@ float Filter::Process(float input) {
     state1_ = 2 * band - state1_;
     state2_ = 2 * low - state2_;
     switch (settings_.type) {
-        case FilterType::LowPass: return low;
-        case FilterType::HighPass: return input - damping_ * band - low;
-        case FilterType::BandPass: return band;
-        case FilterType::None: break;
+        case FilterType::LowPass:
+            return low;
+        case FilterType::HighPass:
+            return input - damping_ * band - low;
+        case FilterType::BandPass:
+            return band;
+        case FilterType::None:
+            break;
     }
     return input;
 }
 
 void Filter::Tune(float cutoff) {
     const float highest = 0.45f * AudioClip::kSampleRate;
-    const float g = std::tan(std::numbers::pi_v<float> * std::min(cutoff, highest) / AudioClip::kSampleRate);
+    const float g =
+        std::tan(std::numbers::pi_v<float> * std::min(cutoff, highest) / AudioClip::kSampleRate);
     a1_ = 1 / (1 + g * (g + damping_));
     a2_ = g * a1_;
     a3_ = g * a2_;

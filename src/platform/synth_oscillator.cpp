@@ -39,9 +39,12 @@ float Oscillator::Next(float frequency) {
     phase_ += step;
     phase_ -= std::floor(phase_);
     switch (wave_) {
-        case Wave::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
-        case Wave::Triangle: return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-        case Wave::Saw: return static_cast<float>(2 * phase - 1) - EdgeCorrection(phase, step);
+        case Wave::Sine:
+            return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
+        case Wave::Triangle:
+            return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+        case Wave::Saw:
+            return static_cast<float>(2 * phase - 1) - EdgeCorrection(phase, step);
         case Wave::Square: {
             const float naive = phase < duty_ ? 1.0f : -1.0f;
             const double fall = phase + 1 - duty_ - std::floor(phase + 1 - duty_);
@@ -49,8 +52,10 @@ float Oscillator::Next(float frequency) {
             return naive + EdgeCorrection(phase, step) - EdgeCorrection(fall, step) -
                    (2 * duty_ - 1);
         }
-        case Wave::Noise: return Noise();
-        case Wave::Crackle: return Crackle();
+        case Wave::Noise:
+            return Noise();
+        case Wave::Crackle:
+            return Crackle();
     }
     return 0;
 }

@@ -23,7 +23,7 @@ private:
     float burstChance_;  ///< of a crackle burst starting on a given sample
     double phase_ = 0;   ///< through the cycle, from 0 to 1
     uint32_t noise_;
-    float burst_ = 0;    ///< level of the crackle burst now fading
+    float burst_ = 0;  ///< level of the crackle burst now fading
 };
 
 }  // namespace platform::synth

@@ -37,7 +37,8 @@ float Required(JsonFields& fields, const std::string& key, float lowest, float h
     return Checked(fields.Get(key), lowest, highest);
 }
 
-float Optional(JsonFields& fields, const std::string& key, float fallback, float lowest, float highest) {
+float Optional(JsonFields& fields, const std::string& key, float fallback, float lowest,
+               float highest) {
     const auto value = fields.Find(key);
     return value ? Checked(*value, lowest, highest) : fallback;
 }
@@ -60,7 +61,8 @@ std::optional<float> NoteFrequency(std::string_view name) {
 float Pitch(const JsonValue& value) {
     if (value.Json().is_string()) {
         const auto frequency = NoteFrequency(value.String());
-        if (!frequency) value.Fail('"' + value.String() + "\" is not a note name such as A4 or F#3");
+        if (!frequency)
+            value.Fail('"' + value.String() + "\" is not a note name such as A4 or F#3");
         return *frequency;
     }
     const float frequency = value.Float();
@@ -97,8 +99,10 @@ Instrument ReadInstrument(JsonFields fields, float transpose) {
     instrument.envelope.sustain = Optional(fields, "sustain", 0.7f, 0, 1);
     instrument.envelope.release = Optional(fields, "release", 0.1f, 0, 30);
     if (auto filter = fields.Find("filter")) instrument.filter = ReadFilter(filter->Object());
-    if (auto vibrato = fields.Find("vibrato")) instrument.vibrato = ReadWobble(vibrato->Object(), 12);
-    if (auto tremolo = fields.Find("tremolo")) instrument.tremolo = ReadWobble(tremolo->Object(), 1);
+    if (auto vibrato = fields.Find("vibrato"))
+        instrument.vibrato = ReadWobble(vibrato->Object(), 12);
+    if (auto tremolo = fields.Find("tremolo"))
+        instrument.tremolo = ReadWobble(tremolo->Object(), 1);
     instrument.slide = Optional(fields, "slide", 0, -96, 96);
     const auto pitch = fields.Find("pitch");
     instrument.pitch = (pitch ? Pitch(*pitch) : 440) * transpose;
@@ -158,14 +162,16 @@ private:
     /// The instrument called `name`; `where` is the value that names it, for the error.
     int InstrumentIndex(const std::string& name, const JsonValue& where) const {
         const auto found = instrumentIndex_.find(name);
-        if (found == instrumentIndex_.end()) where.Fail('"' + name + "\" is no instrument of this score");
+        if (found == instrumentIndex_.end())
+            where.Fail('"' + name + "\" is no instrument of this score");
         return found->second;
     }
 
-    void AddNote(int instrument, double start, double length, float pitch, std::optional<float> pitchEnd,
-                 float level) {
+    void AddNote(int instrument, double start, double length, float pitch,
+                 std::optional<float> pitchEnd, float level) {
         const float glide = std::exp2(score_.instruments[instrument].slide / 12);
-        score_.notes.push_back({instrument, start, length, pitch, pitchEnd.value_or(pitch * glide), level});
+        score_.notes.push_back(
+            {instrument, start, length, pitch, pitchEnd.value_or(pitch * glide), level});
     }
 
     void ReadSound(JsonFields sound) {
@@ -175,7 +181,8 @@ private:
         const double length = Required(sound, "length", 0, kLongestClip);
         const auto pitch = sound.Find("pitch");
         const auto to = sound.Find("to");
-        const float from = pitch ? Pitch(*pitch) * transpose_ : score_.instruments[instrument].pitch;
+        const float from =
+            pitch ? Pitch(*pitch) * transpose_ : score_.instruments[instrument].pitch;
         const float level = Optional(sound, "level", 1, 0, 10);
         const int repeat = static_cast<int>(Optional(sound, "repeat", 1, 1, 256));
         const double every = Optional(sound, "every", static_cast<float>(length), 0, kLongestClip);
@@ -207,14 +214,15 @@ private:
         return steps;
     }
 
-    std::vector<float> Chord(const JsonValue& track, const std::string& where, const std::string& token,
-                             int instrument) const {
+    std::vector<float> Chord(const JsonValue& track, const std::string& where,
+                             const std::string& token, int instrument) const {
         if (token == "x") return {score_.instruments[instrument].pitch};
         std::vector<float> pitches;
         std::istringstream names(token);
         for (std::string name; std::getline(names, name, '+');) {
             const auto frequency = NoteFrequency(name);
-            if (!frequency) track.Fail(where + '"' + token + "\" is not a note, a chord, x, - or .");
+            if (!frequency)
+                track.Fail(where + '"' + token + "\" is not a note, a chord, x, - or .");
             pitches.push_back(*frequency * transpose_);
         }
         return pitches;
@@ -234,7 +242,8 @@ private:
                 pattern.tracks.emplace_back(instrument, ReadSteps(steps, instrument));
                 const size_t count = pattern.tracks.back().second.size();
                 if (pattern.tracks.size() > 1 && count != pattern.steps)
-                    steps.Fail(std::to_string(count) + " steps where the pattern's other tracks have " +
+                    steps.Fail(std::to_string(count) +
+                               " steps where the pattern's other tracks have " +
                                std::to_string(pattern.steps));
                 pattern.steps = count;
             }
@@ -244,8 +253,10 @@ private:
     void ReadSong() {
         for (const JsonValue& name : fields_.OptionalArray("song")) {
             const auto found = patterns_.find(name.String());
-            if (found == patterns_.end()) name.Fail('"' + name.String() + "\" is no pattern of this score");
-            for (const auto& [instrument, steps] : found->second.tracks) AddTrack(instrument, steps);
+            if (found == patterns_.end())
+                name.Fail('"' + name.String() + "\" is no pattern of this score");
+            for (const auto& [instrument, steps] : found->second.tracks)
+                AddTrack(instrument, steps);
             songSteps_ += found->second.steps;
         }
     }
@@ -273,18 +284,20 @@ private:
         if (songSteps_ > 0 && score_.loop) return songSteps_ * stepSeconds_;
         if (score_.loop) fields_.Fail("loop", "a looping score needs a length or a song");
         double end = 0;
-        for (const Note& note : score_.notes) end = std::max(end, note.start + SoundingLength(score_, note));
+        for (const Note& note : score_.notes)
+            end = std::max(end, note.start + SoundingLength(score_, note));
         return end;
     }
 
     void CheckWork() const {
         if (score_.length > kLongestClip)
-            value_.Fail("lasts " + Text(static_cast<float>(score_.length)) + " s, more than " + Text(kLongestClip));
+            value_.Fail("lasts " + Text(static_cast<float>(score_.length)) + " s, more than " +
+                        Text(kLongestClip));
         double noteSeconds = 0;
         for (const Note& note : score_.notes) noteSeconds += SoundingLength(score_, note);
         if (noteSeconds > kMostNoteSeconds)
-            value_.Fail("plays " + Text(static_cast<float>(noteSeconds)) + " s of notes, more than " +
-                        Text(static_cast<float>(kMostNoteSeconds)));
+            value_.Fail("plays " + Text(static_cast<float>(noteSeconds)) +
+                        " s of notes, more than " + Text(static_cast<float>(kMostNoteSeconds)));
     }
 
     const JsonValue& value_;

@@ -24,7 +24,10 @@ std::vector<int16_t> Render(const Score& score) {
         power += double{sample} * sample;
     }
     const double rms = mix.empty() ? 0 : std::sqrt(power / mix.size());
-    const auto gain = loudest > 0 ? static_cast<float>(32767 * std::min(score.peak / loudest, score.loudness / rms)) : 0;
+    const auto gain =
+        loudest > 0
+            ? static_cast<float>(32767 * std::min(score.peak / loudest, score.loudness / rms))
+            : 0;
     std::vector<int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(), [gain](float sample) {
         return static_cast<int16_t>(std::lround(std::clamp(sample * gain, -32767.0f, 32767.0f)));

@@ -36,14 +36,14 @@ struct Wobble {
 /// How an instrument sounds; notes say when and at what pitch.
 struct Instrument {
     Wave wave = Wave::Sine;
-    float duty = 0.5f;       ///< the high share of a square wave's cycle
-    float density = 40;      ///< crackle bursts per second
+    float duty = 0.5f;   ///< the high share of a square wave's cycle
+    float density = 40;  ///< crackle bursts per second
     Envelope envelope;
     FilterSettings filter;
     Wobble vibrato;
     Wobble tremolo;
-    float slide = 0;         ///< semitones every note glides by over its held length
-    float pitch = 440;       ///< Hz of a note that names none (drum hits)
+    float slide = 0;    ///< semitones every note glides by over its held length
+    float pitch = 440;  ///< Hz of a note that names none (drum hits)
     float level = 1;
 };
 
@@ -69,7 +69,7 @@ struct Score {
     /// brought to, unless that would push its loudest sample above `peak`.
     float loudness = 0.18f;
     float peak = 0.89f;
-    uint32_t seed = 1;     ///< of the noise, so a clip sounds the same every time
+    uint32_t seed = 1;  ///< of the noise, so a clip sounds the same every time
 };
 
 /// Seconds a note sounds, release included.

@@ -25,14 +25,16 @@ float Frequency(const Instrument& instrument, const Note& note, double time) {
         frequency *= std::pow(note.pitchEnd / note.pitch, progress);
     }
     if (instrument.vibrato.depth > 0)
-        frequency *= std::exp2(instrument.vibrato.depth * std::sin(kTurn * instrument.vibrato.rate * time) / 12);
+        frequency *= std::exp2(instrument.vibrato.depth *
+                               std::sin(kTurn * instrument.vibrato.rate * time) / 12);
     return static_cast<float>(frequency);
 }
 
 /// A tremolo dips from full level, so a note does not start in a hole.
 float Tremolo(const Wobble& tremolo, double time) {
     if (tremolo.depth <= 0) return 1;
-    return static_cast<float>(1 - tremolo.depth * 0.5 * (1 - std::cos(kTurn * tremolo.rate * time)));
+    return static_cast<float>(1 -
+                              tremolo.depth * 0.5 * (1 - std::cos(kTurn * tremolo.rate * time)));
 }
 
 float Gain(const Instrument& instrument, const Note& note, double time) {
@@ -40,7 +42,9 @@ float Gain(const Instrument& instrument, const Note& note, double time) {
            Tremolo(instrument.tremolo, time);
 }
 
-double Seconds(size_t samples) { return static_cast<double>(samples) / AudioClip::kSampleRate; }
+double Seconds(size_t samples) {
+    return static_cast<double>(samples) / AudioClip::kSampleRate;
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ void AddNote(const Score& score, const Note& note, uint32_t seed, std::vector<fl
                 at %= mix.size();
             }
             const float blend = static_cast<float>(i - block) / kControlEvery;
-            mix[at] += filter.Process(oscillator.Next(frequency)) * (gain + (gainAfter - gain) * blend);
+            mix[at] +=
+                filter.Process(oscillator.Next(frequency)) * (gain + (gainAfter - gain) * blend);
         }
         gain = gainAfter;
     }

@@ -13,7 +13,9 @@ namespace {
 /// Where one-shots sound from: in front of the camera.
 constexpr platform::Vector3 kOneShotPoint{0, 0, -10};
 
-const platform::AudioClipPtr& PickClip(const platform::AudioClipPtr& clip) { return clip; }
+const platform::AudioClipPtr& PickClip(const platform::AudioClipPtr& clip) {
+    return clip;
+}
 
 /// Any clip of the list, each as likely.
 platform::AudioClipPtr PickClip(const std::vector<platform::AudioClipPtr>& clips) {
@@ -26,13 +28,21 @@ platform::AudioClipPtr PickClip(const std::vector<platform::AudioClipPtr>& clips
 platform::Ref<SoundMusicManager> SoundMusicManager::instance;
 bool SoundMusicManager::isReadly = false;
 
-void SoundMusicManager::SetMusic(int i) { CustomPlayerPrefs::SetInt(MUSIC, i); }
+void SoundMusicManager::SetMusic(int i) {
+    CustomPlayerPrefs::SetInt(MUSIC, i);
+}
 
-void SoundMusicManager::SetSound(int i) { CustomPlayerPrefs::SetInt(SOUND, i); }
+void SoundMusicManager::SetSound(int i) {
+    CustomPlayerPrefs::SetInt(SOUND, i);
+}
 
-int SoundMusicManager::GetMusic() { return CustomPlayerPrefs::GetInt(MUSIC); }
+int SoundMusicManager::GetMusic() {
+    return CustomPlayerPrefs::GetInt(MUSIC);
+}
 
-int SoundMusicManager::GetSound() { return CustomPlayerPrefs::GetInt(SOUND); }
+int SoundMusicManager::GetSound() {
+    return CustomPlayerPrefs::GetInt(SOUND);
+}
 
 void SoundMusicManager::PlaySound(const platform::AudioClipPtr& _clip, float _volume) {
     if (CanPlayEffect(_clip)) platform::AudioSource::PlayClipAtPoint(_clip, kOneShotPoint, _volume);
@@ -51,9 +61,13 @@ void SoundMusicManager::PlaySound(const platform::AudioClipPtr& _clip, bool loop
     }
 }
 
-void SoundMusicManager::MusicHome() { StartMusic(musicHome, 0.1f); }
+void SoundMusicManager::MusicHome() {
+    StartMusic(musicHome, 0.1f);
+}
 
-void SoundMusicManager::MusicGame() { StartMusic(musicGame, 0.5f); }
+void SoundMusicManager::MusicGame() {
+    StartMusic(musicGame, 0.5f);
+}
 
 void SoundMusicManager::Fire(bool isPlay) {
     platform::AudioSource* player = audioSourceSound.get();
@@ -81,7 +95,9 @@ void SoundMusicManager::SoundAttackCombo(int index, bool isLoop, bool isState) {
 }
 
 #define SOUND_DEFINE_ONE_SHOT(operation, clip, volume) \
-    void SoundMusicManager::operation() { PlaySound(PickClip(clip), volume); }
+    void SoundMusicManager::operation() {              \
+        PlaySound(PickClip(clip), volume);             \
+    }
 SOUND_ONE_SHOTS(SOUND_DEFINE_ONE_SHOT)
 #undef SOUND_DEFINE_ONE_SHOT
 

@@ -20,7 +20,8 @@ void LoadClips(SoundMusicManager& service) {
 #define SOUND_LOAD_CLIP(field) service.field = platform::SoundBank::LoadClip("sounds/" #field);
     SOUND_SINGLE_CLIPS(SOUND_LOAD_CLIP)
 #undef SOUND_LOAD_CLIP
-#define SOUND_LOAD_CLIP_LIST(field) service.field = platform::SoundBank::LoadClipList("sounds/" #field);
+#define SOUND_LOAD_CLIP_LIST(field) \
+    service.field = platform::SoundBank::LoadClipList("sounds/" #field);
     SOUND_CLIP_LISTS(SOUND_LOAD_CLIP_LIST)
 #undef SOUND_LOAD_CLIP_LIST
 }

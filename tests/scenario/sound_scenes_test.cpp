@@ -45,7 +45,8 @@ TEST(SoundScenes, OneServiceLastsFromTheStartSceneThroughHomeAndPlay) {
 TEST(SoundScenes, TheStateLineReportsWhatSoundedSinceTheLastDump) {
     GameFixture game;
     // A fresh install goes straight into level 1, which starts the in-game music.
-    const auto states = game.Script(R"([{"cmd":"start"},{"cmd":"wait","seconds":4},{"cmd":"dump"},{"cmd":"dump"}])");
+    const auto states = game.Script(
+        R"([{"cmd":"start"},{"cmd":"wait","seconds":4},{"cmd":"dump"},{"cmd":"dump"}])");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["sounds"], nlohmann::json::parse(R"([
         {"op":"stop","player":"music","clip":null,"volume":1,"loop":false},

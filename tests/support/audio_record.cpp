@@ -21,7 +21,8 @@ std::string Describe(const platform::AudioRecordEntry& entry) {
 
 std::vector<std::string> TakeSoundLines() {
     std::vector<std::string> lines;
-    for (const platform::AudioRecordEntry& entry : platform::Audio::TakeRecord()) lines.push_back(Describe(entry));
+    for (const platform::AudioRecordEntry& entry : platform::Audio::TakeRecord())
+        lines.push_back(Describe(entry));
     return lines;
 }
 

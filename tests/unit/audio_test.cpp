@@ -50,8 +50,9 @@ TEST_F(AudioPlayers, TheRecordNamesPlayerClipVolumeAndLoop) {
     music->Stop();
     AudioSource::PlayClipAtPoint(Silence("pop", 0.1f), {0, 0, -10}, 0.25f);
 
-    EXPECT_EQ(TakeSoundLines(), (std::vector<std::string>{"play music tune 0.5 loop", "pause music tune 0.5 loop",
-                                                      "stop music tune 0.5", "oneshot pop 0.25"}));
+    EXPECT_EQ(TakeSoundLines(),
+              (std::vector<std::string>{"play music tune 0.5 loop", "pause music tune 0.5 loop",
+                                        "stop music tune 0.5", "oneshot pop 0.25"}));
     EXPECT_TRUE(TakeSoundLines().empty()) << "taking the record empties it";
 }
 

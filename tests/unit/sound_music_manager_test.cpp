@@ -24,9 +24,9 @@
 namespace {
 
 using platform::AudioRecordEntry;
+using testing_support::TakeSoundLines;
 using Zenthar::CustomPlayerPrefs;
 using Zenthar::SoundMusicManager;
-using testing_support::TakeSoundLines;
 
 using Lines = std::vector<std::string>;
 
@@ -79,7 +79,8 @@ TEST_F(SoundService, EveryNamedOneShotPlaysItsClipAtItsVolume) {
         ASSERT_EQ(record.size(), 1u) << sample.operation;
         EXPECT_EQ(record[0].op, AudioRecordEntry::Op::OneShot) << sample.operation;
         // A list's clips are named "<field>#<index>".
-        EXPECT_EQ(record[0].clip.substr(0, record[0].clip.find('#')), sample.clip) << sample.operation;
+        EXPECT_EQ(record[0].clip.substr(0, record[0].clip.find('#')), sample.clip)
+            << sample.operation;
         EXPECT_FLOAT_EQ(record[0].volume, sample.volume) << sample.operation;
     }
 }
@@ -91,7 +92,8 @@ TEST_F(SoundService, ARandomListPicksAmongItsClips) {
         service->PlayerWin();
         for (const std::string& line : TakeSoundLines()) heard.insert(line);
     }
-    EXPECT_EQ(heard, (std::set<std::string>{"oneshot clipWin#0 0.5", "oneshot clipWin#1 0.5", "oneshot clipWin#2 0.5"}));
+    EXPECT_EQ(heard, (std::set<std::string>{"oneshot clipWin#0 0.5", "oneshot clipWin#1 0.5",
+                                            "oneshot clipWin#2 0.5"}));
 }
 
 TEST_F(SoundService, SoundOffSilencesOneShotsAndTheFireButNotTheMusic) {
@@ -101,7 +103,8 @@ TEST_F(SoundService, SoundOffSilencesOneShotsAndTheFireButNotTheMusic) {
     service->Boom();
     service->Fire(true);
     service->MusicGame();
-    EXPECT_EQ(TakeSoundLines(), (Lines{"stop sound - 1", "stop music - 1", "play music musicGame 0.5 loop"}));
+    EXPECT_EQ(TakeSoundLines(),
+              (Lines{"stop sound - 1", "stop music - 1", "play music musicGame 0.5 loop"}));
 }
 
 TEST_F(SoundService, TheFireLoopsOnTheEffectsPlayerUntilItIsPutOut) {
@@ -114,7 +117,8 @@ TEST_F(SoundService, MusicOffStopsTheMusicInsteadOfStartingIt) {
     service->MusicHome();
     SoundMusicManager::SetMusic(0);
     service->MusicGame();
-    EXPECT_EQ(TakeSoundLines(), (Lines{"stop music - 1", "play music musicHome 0.1 loop", "stop music musicHome 0.1 loop"}));
+    EXPECT_EQ(TakeSoundLines(), (Lines{"stop music - 1", "play music musicHome 0.1 loop",
+                                       "stop music musicHome 0.1 loop"}));
     EXPECT_FALSE(service->audioSourceMusic->isPlaying());
 }
 
@@ -122,7 +126,8 @@ TEST_F(SoundService, ALoopingComboLoopsThenPauses) {
     service->SoundAttackCombo(1, true, true);
     EXPECT_TRUE(service->audioSourceSound->isPlaying());
     service->SoundAttackCombo(1, true, false);
-    EXPECT_EQ(TakeSoundLines(), (Lines{"play sound clipAttackCombo#1 1 loop", "pause sound clipAttackCombo#1 1"}));
+    EXPECT_EQ(TakeSoundLines(),
+              (Lines{"play sound clipAttackCombo#1 1 loop", "pause sound clipAttackCombo#1 1"}));
     EXPECT_FALSE(service->audioSourceSound->isPlaying());
 }
 
@@ -169,7 +174,8 @@ TEST_F(SoundService, EveryClipSynthesisesToAnAudibleBufferThatNeverClips) {
             ASSERT_TRUE(clip) << field;
             EXPECT_FALSE(clip->isRendered()) << clip->name() << ": made before it was needed";
             int loudest = 0;
-            for (const int16_t sample : clip->samples()) loudest = std::max(loudest, std::abs(int{sample}));
+            for (const int16_t sample : clip->samples())
+                loudest = std::max(loudest, std::abs(int{sample}));
             EXPECT_GT(loudest, 32767 / 4) << clip->name();
             EXPECT_LT(loudest, 32767) << clip->name();
             const auto [shortest, longest] = LengthRange(field);

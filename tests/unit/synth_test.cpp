@@ -42,10 +42,15 @@ TEST(SynthScore, NoteNamesAndHertzGiveThePitch) {
     const struct {
         const char* pitch;
         float hertz;
-    } cases[] = {{"\"A4\"", 440}, {"\"C4\"", 261.626f}, {"\"F#3\"", 184.997f}, {"\"Bb5\"", 932.328f}, {"300", 300}};
+    } cases[] = {{"\"A4\"", 440},
+                 {"\"C4\"", 261.626f},
+                 {"\"F#3\"", 184.997f},
+                 {"\"Bb5\"", 932.328f},
+                 {"300", 300}};
     for (const auto& sample : cases) {
-        const Score score = Read(WithTone(R"("sounds": [{"instrument": "tone", "length": 0.1, "pitch": )" +
-                                          std::string(sample.pitch) + "}]"));
+        const Score score =
+            Read(WithTone(R"("sounds": [{"instrument": "tone", "length": 0.1, "pitch": )" +
+                          std::string(sample.pitch) + "}]"));
         EXPECT_NEAR(score.notes.at(0).pitch, sample.hertz, 0.01f) << sample.pitch;
     }
 }
@@ -93,9 +98,11 @@ TEST(SynthScore, MalformedScoresAreRefusedWithFieldAndReason) {
          "test.json: sounds[0].level: expected a number from 0 to 10"},
         {WithTone(R"("sound": [])"), "test.json: sound: unknown field"},
         {R"({"instruments": {"tone": {"wave": "pulse"}}})",
-         "test.json: instruments.tone.wave: \"pulse\" is not a wave (sine, square, triangle, saw, noise, crackle)"},
+         "test.json: instruments.tone.wave: \"pulse\" is not a wave (sine, square, triangle, saw, "
+         "noise, crackle)"},
         {WithTone(R"("tempo": 100)"), "test.json: the score plays no note"},
-        {WithTone(R"("tempo": 1, "stepsPerBeat": 1, "patterns": {"a": {"tone": "C4 C4"}}, "song": ["a"])"),
+        {WithTone(
+             R"("tempo": 1, "stepsPerBeat": 1, "patterns": {"a": {"tone": "C4 C4"}}, "song": ["a"])"),
          "test.json: lasts 120.1 s, more than 60"},
         {WithTone(R"("sounds": [{"instrument": "tone", "length": 40, "repeat": 31, "every": 0}])"),
          "test.json: plays 1243.1 s of notes, more than 1200"},
@@ -105,7 +112,8 @@ TEST(SynthScore, MalformedScoresAreRefusedWithFieldAndReason) {
 
 TEST(SynthRender, ClipsComeToTheirLoudnessUnlessTheirPeakWouldClip) {
     const auto loudestAndRms = [](const std::string& fields) {
-        const Score score = Read(WithTone(R"("sounds": [{"instrument": "tone", "length": 0.5}], )" + fields));
+        const Score score =
+            Read(WithTone(R"("sounds": [{"instrument": "tone", "length": 0.5}], )" + fields));
         const std::vector<int16_t> samples = platform::synth::Render(score);
         EXPECT_EQ(samples.size(), platform::synth::SampleCount(score));
         double loudest = 0, power = 0;
@@ -133,7 +141,8 @@ TEST(SynthRender, WhatRingsPastTheEndOfALoopSoundsAtItsStart) {
     ASSERT_EQ(samples.size(), static_cast<size_t>(AudioClip::kSampleRate));
     const auto loudestIn = [&](double from, double to) {
         int loudest = 0;
-        for (auto i = static_cast<size_t>(from * AudioClip::kSampleRate); i < to * AudioClip::kSampleRate; ++i)
+        for (auto i = static_cast<size_t>(from * AudioClip::kSampleRate);
+             i < to * AudioClip::kSampleRate; ++i)
             loudest = std::max(loudest, std::abs(int{samples[i]}));
         return loudest;
     };
