@@ -60,7 +60,9 @@ const char* OpName(platform::AudioRecordEntry::Op op) {
     return "";
 }
 
-ordered_json OrNull(const std::string& text) { return text.empty() ? ordered_json(nullptr) : ordered_json(text); }
+ordered_json OrNull(const std::string& text) {
+    return text.empty() ? ordered_json(nullptr) : ordered_json(text);
+}
 
 /// What was asked to sound since the last dump.
 ordered_json Sounds() {

@@ -11,8 +11,9 @@ namespace platform::synth {
 ///   "instruments": {name: {"wave", "duty", "density", "attack", "decay", "sustain", "release",
 ///                          "filter": {"type", "cutoff", "to", "q"}, "vibrato": {"rate", "depth"},
 ///                          "tremolo": {"rate", "depth"}, "slide", "pitch", "level"}}
-///   "sounds":   [{"instrument", "at", "length", "pitch", "to", "level", "repeat", "every",
-///   "rise"}] "tempo", "stepsPerBeat", "patterns": {name: {instrument: "C4 - . E4+G4 | x . x ."}},
+///   "sounds": [{"instrument", "at", "length", "pitch", "to", "level", "repeat", "every",
+///               "rise"}]
+///   "tempo", "stepsPerBeat", "patterns": {name: {instrument: "C4 - . E4+G4 | x . x ."}},
 ///   "song": [pattern names]
 ///   "loop", "length", "loudness", "peak", "seed", "transpose"
 /// Pitches are Hz or note names ("A4" is 440 Hz, "F#3", "Bb5"). A pattern step is a note or a
