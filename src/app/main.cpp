@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <utility>
 #include <iostream>
 
 #include "app/window.h"
@@ -57,6 +59,9 @@ void Play(GameSession& session, Window& window) {
     }
 }
 
+/// When the process started, for the start-up figure in the log.
+const auto processStart = std::chrono::steady_clock::now();
+
 int Run(const std::vector<std::string>& args) {
     const Options options = ParseCommandLine(args);
     if (options.help) {
@@ -89,7 +94,13 @@ int Run(const std::vector<std::string>& args) {
     GameSession session(std::move(store));
     if (window) {
         session.SetRenderSystem(&window->renderer());
-        session.SetAfterFrame([&] { window->Present(); });
+        session.SetAfterFrame([&, presented = false]() mutable {
+            window->Present();
+            if (std::exchange(presented, true)) return;
+            const auto since = std::chrono::steady_clock::now() - processStart;
+            platform::Log::Info("First frame presented {} ms after start",
+                                std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+        });
     }
     try {
         if (options.script) {

@@ -10,6 +10,8 @@ public:
     static platform::Ref<PanelHomeUI> instance;
 
     void Awake() override;
+    /// Starts the home music and rebuilds the catalogue's level flags.
+    void Start() override;
 };
 
 }  // namespace Zenthar
