@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <ranges>
+#include <string_view>
+#include <vector>
 
 #include "presentation/utils.h"
 
@@ -17,8 +18,11 @@ constexpr std::string_view kNameSecondWords =
 /// A word drawn uniformly from a space-separated list, never its last one.
 std::string DrawWord(std::string_view list) {
     std::vector<std::string_view> words;
-    for (const auto word : std::views::split(list, ' '))
-        words.emplace_back(word.begin(), word.end());
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(' ', start), list.size());
+        words.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
     return std::string(words[platform::Random::Range(0, static_cast<int>(words.size()) - 1)]);
 }
 
