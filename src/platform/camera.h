@@ -18,7 +18,6 @@ public:
     /// Width over height of the view: the screen's, unless set for a test.
     float aspect() const;
     void SetAspect(float aspect) { aspectOverride_ = aspect; }
-    void ResetAspect() { aspectOverride_ = 0; }
 
     Color backgroundColor = Color::FromBytes(24, 28, 48);
 

@@ -143,9 +143,4 @@ void DrawContext::Circle(Vector2 centre, float radius, Color color) const {
                        indices.data(), static_cast<int>(indices.size()));
 }
 
-void DrawContext::Line(Vector2 from, Vector2 to, Color color) const {
-    SetColor(renderer, color);
-    SDL_RenderDrawLineF(renderer, from.x, from.y, to.x, to.y);
-}
-
 }  // namespace platform

@@ -35,7 +35,6 @@ struct DrawContext {
                        bool horizontal, Color tint) const;
     void Rectangle(Vector2 topLeft, Vector2 size, Color color) const;
     void Circle(Vector2 centre, float radius, Color color) const;
-    void Line(Vector2 from, Vector2 to, Color color) const;
     /// Text in the box at `topLeft`, wrapped to its width, aligned across it by the style and
     /// centred down it, in `tint` (the style's own colour is ignored). Returns the drawn size.
     Vector2 Text(const std::string& utf8, const TextStyle& style, Vector2 topLeft, Vector2 size,

@@ -32,9 +32,6 @@ public:
     /// The direct child of that name, or null.
     Transform* Find(std::string_view name) const;
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 value) { localPosition_ = value; }
