@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -38,6 +39,8 @@ void Engine::RunFrame(double unscaledDelta) {
     physics_.Advance(clock_.deltaTime());
     StartNew();
     UpdateAll(/*late=*/false);
+    http_.Poll();
+    RunPosted();
     scheduler_.Tick();
     tweens_.Tick();
     DestroyDue();
@@ -46,6 +49,14 @@ void Engine::RunFrame(double unscaledDelta) {
     scenes_.EndOfFrame();
     if (SettingsStore* store = SettingsStore::Current(); store && store->IsDirty()) store->Flush();
     clock_.EndFrame();
+}
+
+void Engine::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
+
+void Engine::RunPosted() {
+    // Calls posted while these run wait for the next frame.
+    auto due = std::exchange(posted_, {});
+    for (auto& call : due) call();
 }
 
 void Engine::SetApplicationPaused(bool paused) {

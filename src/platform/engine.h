@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/http_client.h"
 #include "platform/input.h"
 #include "platform/physics_world.h"
 #include "platform/ref.h"
@@ -22,7 +24,8 @@ class Object;
 ///
 /// A frame: queued pointer events; the fixed physics steps due and their contact reports;
 /// Start of new components, Update; routines, delayed calls and tweens whose time has
-/// come; LateUpdate; removals; a pending scene switch; the settings flush.
+/// come, with HTTP completions and posted calls; LateUpdate; removals; a pending scene switch;
+/// the settings flush.
 class Engine {
 public:
     Engine();
@@ -50,6 +53,10 @@ public:
         if (--constructionDepth_ == 0) AwakenHeld();
     }
 
+    /// Runs `call` on the main thread in the next frame, before the timed routines: how the
+    /// platform clients deliver their asynchronous answers.
+    void Post(std::function<void()> call);
+
     /// The window went to the background (or lost focus) and came back.
     void SetApplicationPaused(bool paused);
 
@@ -59,6 +66,7 @@ public:
     RoutineScheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
+    HttpClient& http() { return http_; }
 
     /// Every live object, in creation order.
     std::vector<GameObject*> Objects() const;
@@ -74,6 +82,7 @@ public:
 
 private:
     void AwakenHeld();
+    void RunPosted();
     void StartNew();
     void UpdateAll(bool late);
     void DestroyDue();
@@ -88,6 +97,8 @@ private:
     RoutineScheduler scheduler_{clock_};
     Tweens tweens_{clock_};
     SceneManager scenes_;
+    HttpClient http_;
+    std::vector<std::function<void()>> posted_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> held_;  ///< built inside Construct, waiting for Awake

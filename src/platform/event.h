@@ -23,3 +23,45 @@ private:
 };
 
 }  // namespace platform
+
+#include "platform/object.h"
+#include "platform/ref.h"
+
+namespace platform {
+
+/// A signal whose listeners belong to objects: a listener whose object has been removed is
+/// dropped, never called. A listener is removed by its object.
+class OwnedEvent {
+public:
+    void Add(const Object& owner, std::function<void()> listener) {
+        listeners_.push_back({owner.LifeToken(), &owner, std::move(listener)});
+    }
+    void Remove(const Object& owner) {
+        std::erase_if(listeners_, [&](const Listener& l) { return l.owner == &owner; });
+    }
+    /// Whether a live listener is subscribed.
+    bool HasListeners() {
+        DropGone();
+        return !listeners_.empty();
+    }
+    /// Calls every live listener, in the order they were added, from a copy of the list.
+    void Invoke() {
+        DropGone();
+        const auto listeners = listeners_;
+        for (const Listener& listener : listeners)
+            if (!listener.life.expired()) listener.call();
+    }
+
+private:
+    struct Listener {
+        std::weak_ptr<const void> life;
+        const Object* owner;
+        std::function<void()> call;
+    };
+    void DropGone() {
+        std::erase_if(listeners_, [](const Listener& l) { return l.life.expired(); });
+    }
+    std::vector<Listener> listeners_;
+};
+
+}  // namespace platform

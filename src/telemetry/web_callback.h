@@ -1,0 +1,11 @@
+#pragma once
+#include <functional>
+
+#include "platform/http_client.h"
+
+namespace VeloNetWork {
+
+/// Receives a finished request: its status, error text and response body.
+using WebCallback = std::function<void(const platform::HttpRequest& request)>;
+
+}  // namespace VeloNetWork
