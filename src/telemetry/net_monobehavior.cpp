@@ -18,7 +18,8 @@ constexpr double kTimeoutSeconds = 5;
 
 /// The warning of an exchange that failed: its address and why.
 void LogFailure(const platform::HttpRequest& request) {
-    platform::Log::Warning("{}", MaskSecrets(request.spec().url + ": " + request.error()));
+    // Each part on its own: a key's value runs to the next separator, which ": " is not.
+    platform::Log::Warning("{}: {}", MaskSecrets(request.spec().url), MaskSecrets(request.error()));
 }
 
 }  // namespace
