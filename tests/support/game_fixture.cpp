@@ -18,7 +18,7 @@ GameFixture::GameFixture(std::optional<std::filesystem::path> overlay) {
 GameFixture::~GameFixture() {
     session_.reset();
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, std::nullopt);
-    Zenthar::ForgetCatalogues();
+    Zenthar::ForgetProcessMemory();
 }
 
 void GameFixture::Wait(double seconds) {
