@@ -154,20 +154,24 @@ Collector::Collector(CollectorOptions options) : dir_(std::make_unique<TempDir>(
     close(pipeFds[1]);
     const std::string line = ReadLine(pipeFds[0]);
     close(pipeFds[0]);
-    if (!line.starts_with(kListening)) {
-        kill(pid_, SIGTERM);
-        const int status = WaitForExit(pid_);
-        throw std::runtime_error("the collector did not start (exit status " +
-                                 std::to_string(status) + ")");
+    try {
+        if (!line.starts_with(kListening)) throw std::runtime_error("the collector did not start");
+        url_ = line.substr(std::string(kListening).size());
+        WriteServedFiles(options);
+    } catch (...) {
+        Stop();
+        throw;
     }
-    url_ = line.substr(std::string(kListening).size());
-    WriteServedFiles(options);
 }
 
 Collector::~Collector() {
-    kill(pid_, SIGTERM);
-    const int status = WaitForExit(pid_);
+    const int status = Stop();
     if (status != 0) ADD_FAILURE() << "the collector ended with status " << status;
+}
+
+int Collector::Stop() const {
+    kill(pid_, SIGTERM);
+    return WaitForExit(pid_);
 }
 
 const std::filesystem::path& Collector::certificate() {

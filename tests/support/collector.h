@@ -69,6 +69,8 @@ public:
     std::vector<CollectedRequest> Requests() const;
 
 private:
+    /// Ends the collector: its exit status.
+    int Stop() const;
     void WriteServedFiles(const CollectorOptions& options) const;
 
     std::unique_ptr<TempDir> dir_;

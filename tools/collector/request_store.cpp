@@ -35,6 +35,8 @@ RequestStore::RequestStore(const std::filesystem::path& file) : file_(file) {
     try {
         sqlite3_busy_timeout(db_, 5000);
         Execute("PRAGMA journal_mode=WAL");
+        // Committed rows survive the collector being killed; only a power cut may lose the last.
+        Execute("PRAGMA synchronous=NORMAL");
         Execute(kSchema);
         if (sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr) != SQLITE_OK) Fail("prepare");
     } catch (...) {
