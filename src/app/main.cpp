@@ -13,8 +13,10 @@
 #include "driver/game_session.h"
 #include "driver/script.h"
 #include "driver/script_driver.h"
+#include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/audio_device.h"
+#include "platform/desktop_ad_client.h"
 #include "platform/device.h"
 #include "platform/exit_error.h"
 #include "platform/log.h"
@@ -101,6 +103,11 @@ int Run(const std::vector<std::string>& args) {
     // After the log is set up, which takes a device failure's line. Headless runs never touch the
     // sound device: they only record what would have sounded.
     if (window) platform::Audio::OpenDevice();
+
+    if (window) platform::Application::SetOpensThroughSystem(true);
+    // Script runs keep the scripted advert client, which the `ad` command drives.
+    if (window && !options.script)
+        platform::AdMediationClient::SetCurrent(std::make_unique<platform::DesktopAdClient>());
 
     GameSession session(std::move(store));
     if (window) {

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
+#include "platform/scripted_ad_client.h"
 #include "platform/skeleton_data.h"
 #include "scenes/scenes.h"
 
@@ -61,6 +62,7 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     if (command.cmd == "screenshot") session_.Screenshot(f["file"].get<std::string>());
     if (command.cmd == "figure") Figure(command);
     if (command.cmd == "net_idle") NetIdle(command);
+    if (command.cmd == "ad") Ad(command);
     return true;
 }
 
@@ -153,6 +155,12 @@ void ScriptDriver::NetIdle(const ScriptCommand& command) {
         std::this_thread::sleep_until(next);
         session_.Frame();
     }
+}
+
+void ScriptDriver::Ad(const ScriptCommand& command) {
+    platform::ScriptedAdClient* ads = platform::ScriptedAdClient::Current();
+    const bool finish = command.fields["action"] == "finish";
+    if (!ads || !(finish ? ads->Finish() : ads->Close())) Fail(command, "no rewarded video is showing");
 }
 
 void ScriptDriver::Dump(const ScriptCommand& command) {

@@ -31,6 +31,7 @@ private:
     void Press(const ScriptCommand& command);
     void Figure(const ScriptCommand& command);
     void NetIdle(const ScriptCommand& command);
+    void Ad(const ScriptCommand& command);
 
     GameSession& session_;
     std::ostream& out_;

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene_manager.h"
+#include "platform/scripted_ad_client.h"
 #include "platform/settings_store.h"
 #include "telemetry/service_settings.h"
 
@@ -79,6 +80,12 @@ ordered_json Sounds() {
     return sounds;
 }
 
+/// "showing" while a rewarded video shows.
+ordered_json Ad() {
+    const platform::ScriptedAdClient* ads = platform::ScriptedAdClient::Current();
+    return ads && ads->IsShowing() ? ordered_json("showing") : ordered_json(nullptr);
+}
+
 /// Every request started since the last dump, secrets masked.
 ordered_json Requests() {
     ordered_json requests = ordered_json::array();
@@ -112,6 +119,7 @@ ordered_json StateLine(const std::vector<std::string>* keys) {
     state["Hints"] = VariableSystem::Hints();
     state["mission"] = Mission();
     state["panels"] = Panels();
+    state["ad"] = Ad();
     state["sounds"] = Sounds();
     state["requests"] = Requests();
     if (keys) {
