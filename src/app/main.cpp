@@ -13,12 +13,16 @@
 #include "driver/game_session.h"
 #include "driver/script.h"
 #include "driver/script_driver.h"
+#include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/audio_device.h"
+#include "platform/desktop_ad_client.h"
+#include "platform/device.h"
 #include "platform/exit_error.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "telemetry/service_settings.h"
 
 namespace {
 
@@ -40,6 +44,12 @@ std::unique_ptr<platform::SettingsStore> OpenStore(const std::filesystem::path& 
         throw platform::EnvironmentFailure(dataDir.string() + ": cannot create the data folder: " +
                                            error.message());
     return platform::SettingsStore::OpenFile(dataDir / "settings.db");
+}
+
+/// The settings every service reads from now on.
+void UseServiceSettings(VeloNetWork::ServiceSettings settings) {
+    platform::Device::SetApplication(settings.applicationId, settings.version);
+    VeloNetWork::ServiceSettings::Set(std::move(settings));
 }
 
 /// The window's own loop: real time, one frame per display refresh.
@@ -82,14 +92,22 @@ int Run(const std::vector<std::string>& args) {
 
     // Every file a run needs is checked before the store is touched.
     ValidateContent();
+    UseServiceSettings(VeloNetWork::ServiceSettings::Load());
+    platform::Device::SetOffline(ResolveOffline(options));
     std::unique_ptr<Window> window;
     if (!options.headless) window = Window::Open();
     const std::filesystem::path dataDir = ResolveDataDir(options);
     auto store = OpenStore(dataDir);
+    platform::Device::SetDataDir(dataDir);
     SetUpLog(dataDir);
     // After the log is set up, which takes a device failure's line. Headless runs never touch the
     // sound device: they only record what would have sounded.
     if (window) platform::Audio::OpenDevice();
+
+    if (window) platform::Application::SetOpensThroughSystem(true);
+    // Script runs keep the scripted advert client, which the `ad` command drives.
+    if (window && !options.script)
+        platform::AdMediationClient::SetCurrent(std::make_unique<platform::DesktopAdClient>());
 
     GameSession session(std::move(store));
     if (window) {

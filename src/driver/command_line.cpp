@@ -44,6 +44,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             options.seed = ParseSeed(value());
         } else if (flag == "--script") {
             options.script = value();
+        } else if (flag == "--offline") {
+            options.offline = true;
         } else {
             throw platform::BadInput("powerpath: " + flag + ": unknown flag (see --help)");
         }
@@ -63,6 +65,10 @@ std::string Usage() {
            "  --assets DIR       a folder laid over the shipped assets (also POWERPATH_ASSETS)\n"
            "  --seed N           fixes every random draw\n"
            "  --script FILE      runs the JSON list of commands in FILE, then exits\n"
+           "  --offline          the device is unreachable: every request fails at once\n"
+           "                     (also POWERPATH_OFFLINE=1)\n"
+           "\n"
+           "POWERPATH_CONFIG=FILE replaces assets/config/services.json for a run.\n"
            "\n"
            "Exit status: 0 success, 1 a check failed, 2 bad input, 3 the environment stops the game.\n";
 }
@@ -75,6 +81,10 @@ std::filesystem::path ResolveDataDir(const Options& options) {
         return std::filesystem::path(*home) / ".local" / "share" / "powerpath";
     throw platform::EnvironmentFailure(
         "powerpath: no data folder: set HOME, XDG_DATA_HOME or POWERPATH_DATA_DIR, or pass --data-dir");
+}
+
+bool ResolveOffline(const Options& options) {
+    return options.offline || Environment("POWERPATH_OFFLINE") == "1";
 }
 
 std::optional<std::filesystem::path> ResolveAssetOverlay(const Options& options) {

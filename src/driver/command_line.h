@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::filesystem::path> assets;
     std::optional<uint64_t> seed;
     std::optional<std::filesystem::path> script;
+    bool offline = false;
 };
 
 /// Reads the flags; an unknown flag or a missing value throws platform::ExitError (bad input).
@@ -26,6 +27,9 @@ std::string Usage();
 /// Where the settings store lives: --data-dir, else POWERPATH_DATA_DIR, else
 /// $XDG_DATA_HOME/powerpath, else ~/.local/share/powerpath.
 std::filesystem::path ResolveDataDir(const Options& options);
+
+/// Whether the device is unreachable: --offline, or POWERPATH_OFFLINE=1.
+bool ResolveOffline(const Options& options);
 
 /// The folder laid over the shipped assets: --assets, else POWERPATH_ASSETS, else none.
 std::optional<std::filesystem::path> ResolveAssetOverlay(const Options& options);

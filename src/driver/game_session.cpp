@@ -4,15 +4,18 @@
 #include "economy/weapons.h"
 #include "flow/levels.h"
 #include "scenes/scenes.h"
+#include "telemetry/remote_config_data.h"
+#include "telemetry/service_settings.h"
 
 namespace Zenthar {
 
 GameSession::GameSession(std::unique_ptr<platform::SettingsStore> store)
     : store_(std::move(store)) {
-    ForgetCatalogues();
+    ForgetProcessMemory();
     platform::SettingsStore::SetCurrent(store_.get());
     RegisterScenes();
     engine_ = std::make_unique<platform::Engine>();
+    engine_->http().SetCaFile(VeloNetWork::ServiceSettings::Current().caFile);
 }
 
 GameSession::~GameSession() {
@@ -47,15 +50,16 @@ void GameSession::Screenshot(const std::string& file) {
 }
 
 void ValidateContent() {
-    ForgetCatalogues();
+    ForgetProcessMemory();
     const int32_t levels = Levels::Count();
     Weapons::Count();
     for (int level = 1; level <= levels; ++level) LoadBoard(BoardPath(level));
 }
 
-void ForgetCatalogues() {
+void ForgetProcessMemory() {
     Levels::asset().asset.reset();
     Weapons::asset().asset.reset();
+    RemoteConfigManager::Forget();
 }
 
 }  // namespace Zenthar

@@ -15,8 +15,8 @@ public:
     /// The length of a scripted frame.
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    /// Takes the store (the game reads and writes it from now on) and forgets any catalogue
-    /// loaded before, as a new process would.
+    /// Takes the store (the game reads and writes it from now on) and forgets what an earlier
+    /// session kept in memory, as a new process would.
     explicit GameSession(std::unique_ptr<platform::SettingsStore> store);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -54,7 +54,8 @@ private:
 /// input) naming the file, the field and the reason.
 void ValidateContent();
 
-/// Forgets the loaded catalogues, so the next use reads the files again.
-void ForgetCatalogues();
+/// Forgets what a process keeps in memory (the catalogues, the remote configuration), so the
+/// next use reads the files and the store again, as a new process would.
+void ForgetProcessMemory();
 
 }  // namespace Zenthar

@@ -42,6 +42,8 @@ const std::map<std::string, Shape>& Shapes() {
         {"press", {{"button", {Kind::Text, true}}, {"timeout", {Kind::Seconds, false}}}},
         {"screenshot", {{"file", {Kind::Text, true}}}},
         {"figure", {{"name", {Kind::Text, true}}, {"anim", {Kind::Text, true}}}},
+        {"net_idle", {{"timeout", {Kind::Seconds, true}}}},
+        {"ad", {{"action", {Kind::Text, true}}}},
     };
     return shapes;
 }
@@ -88,6 +90,8 @@ void CheckFields(const json& entry, const std::string& cmd, const Shape& shape, 
         if (field.required && !entry.contains(name)) Fail(index, cmd + ": " + name + ": missing");
     if (cmd == "set" && entry.contains("int") + entry.contains("float") + entry.contains("text") != 1)
         Fail(index, "set: give exactly one of int, float or text");
+    if (cmd == "ad" && entry["action"] != "finish" && entry["action"] != "close")
+        Fail(index, "ad: action must be \"finish\" or \"close\"");
 }
 
 ScriptCommand ParseCommand(json entry, int index) {

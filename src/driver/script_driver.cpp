@@ -1,6 +1,8 @@
 #include "driver/script_driver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <ostream>
 
@@ -15,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
+#include "platform/scripted_ad_client.h"
 #include "platform/skeleton_data.h"
 #include "scenes/scenes.h"
 
@@ -58,6 +61,8 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     if (command.cmd == "press") Press(command);
     if (command.cmd == "screenshot") session_.Screenshot(f["file"].get<std::string>());
     if (command.cmd == "figure") Figure(command);
+    if (command.cmd == "net_idle") NetIdle(command);
+    if (command.cmd == "ad") Ad(command);
     return true;
 }
 
@@ -136,6 +141,26 @@ void ScriptDriver::Figure(const ScriptCommand& command) {
         Fail(command, "figure \"" + name + "\" has no animation \"" + animation + "\"");
     if (figureView_) platform::Destroy(figureView_.get());
     figureView_ = ShowFigure(path, animation);
+}
+
+void ScriptDriver::NetIdle(const ScriptCommand& command) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(GameSession::kFrameSeconds);
+    const auto deadline = Clock::now() + std::chrono::duration<double>(command.fields["timeout"].get<double>());
+    platform::HttpClient& http = session_.engine().http();
+    // Frames keep their 1/60 s of game time, one per 1/60 s of the wall clock.
+    for (auto next = Clock::now(); http.InFlight() > 0; next += std::chrono::duration_cast<Clock::duration>(frame)) {
+        if (Clock::now() >= deadline)
+            Fail(command, std::to_string(http.InFlight()) + " requests still in flight");
+        std::this_thread::sleep_until(next);
+        session_.Frame();
+    }
+}
+
+void ScriptDriver::Ad(const ScriptCommand& command) {
+    platform::ScriptedAdClient* ads = platform::ScriptedAdClient::Current();
+    const bool finish = command.fields["action"] == "finish";
+    if (!ads || !(finish ? ads->Finish() : ads->Close())) Fail(command, "no rewarded video is showing");
 }
 
 void ScriptDriver::Dump(const ScriptCommand& command) {

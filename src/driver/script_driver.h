@@ -30,6 +30,8 @@ private:
     void Drag(const ScriptCommand& command);
     void Press(const ScriptCommand& command);
     void Figure(const ScriptCommand& command);
+    void NetIdle(const ScriptCommand& command);
+    void Ad(const ScriptCommand& command);
 
     GameSession& session_;
     std::ostream& out_;

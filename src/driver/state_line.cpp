@@ -12,7 +12,9 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene_manager.h"
+#include "platform/scripted_ad_client.h"
 #include "platform/settings_store.h"
+#include "telemetry/service_settings.h"
 
 namespace Zenthar {
 namespace {
@@ -78,6 +80,20 @@ ordered_json Sounds() {
     return sounds;
 }
 
+/// "showing" while a rewarded video shows.
+ordered_json Ad() {
+    const platform::ScriptedAdClient* ads = platform::ScriptedAdClient::Current();
+    return ads && ads->IsShowing() ? ordered_json("showing") : ordered_json(nullptr);
+}
+
+/// Every request started since the last dump, secrets masked.
+ordered_json Requests() {
+    ordered_json requests = ordered_json::array();
+    for (const auto& started : platform::Engine::Current().http().TakeStarted())
+        requests.push_back({{"method", started.method}, {"url", VeloNetWork::MaskSecrets(started.url)}});
+    return requests;
+}
+
 ordered_json StoredValue(const std::string& key) {
     const platform::SettingsStore& store = *platform::SettingsStore::Current();
     if (auto value = store.GetInt(key)) return *value;
@@ -103,7 +119,9 @@ ordered_json StateLine(const std::vector<std::string>* keys) {
     state["Hints"] = VariableSystem::Hints();
     state["mission"] = Mission();
     state["panels"] = Panels();
+    state["ad"] = Ad();
     state["sounds"] = Sounds();
+    state["requests"] = Requests();
     if (keys) {
         ordered_json stored = ordered_json::object();
         for (const std::string& key : *keys) stored[key] = StoredValue(key);

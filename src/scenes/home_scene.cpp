@@ -14,7 +14,7 @@
 #include "platform/text.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
-#include "sound/sound_service_builder.h"
+#include "scenes/scene_services.h"
 
 namespace Zenthar {
 namespace {
@@ -55,7 +55,8 @@ void BuildHomeLook() {
 }  // namespace
 
 void BuildHomeScene() {
-    CreateSoundMusicManager();
+    CreateSceneServices();
+    CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     platform::GameObject* camera = CreateMainCamera();
     platform::GameObject* background = CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});

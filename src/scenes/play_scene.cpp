@@ -5,12 +5,13 @@
 #include "scenes/board_builder.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
-#include "sound/sound_service_builder.h"
+#include "scenes/scene_services.h"
 
 namespace Zenthar {
 
 void BuildPlayScene() {
-    CreateSoundMusicManager();
+    CreateSceneServices();
+    CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     CreateMainCamera();
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();

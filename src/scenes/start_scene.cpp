@@ -7,7 +7,7 @@
 #include "platform/slider.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
-#include "sound/sound_service_builder.h"
+#include "scenes/scene_services.h"
 
 namespace Zenthar {
 
@@ -29,7 +29,7 @@ platform::Slider* CreateLoadingBar(platform::Transform& parent) {
 }
 
 void BuildStartScene() {
-    CreateSoundMusicManager();
+    CreateSceneServices();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     CreateMainCamera();
 

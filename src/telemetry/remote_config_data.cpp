@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/custom_player_prefs.h"
+#include "platform/exit_error.h"
+#include "platform/json_fields.h"
 #include "platform/log.h"
 
 namespace Zenthar {
@@ -93,7 +95,13 @@ void Store(const RemoteConfigData& config) {
 }  // namespace
 
 std::optional<RemoteConfigData> RemoteConfigData::Parse(const std::string& json) {
-    const ordered_json document = ordered_json::parse(json, nullptr, /*allow_exceptions=*/false);
+    ordered_json document;
+    try {
+        // Depth-limited: an answer nested thousands deep must not overflow the stack.
+        document = platform::ParseJson(json, RemoteConfigManager::REMOTE_CONFIG_KEY);
+    } catch (const platform::ExitError&) {
+        return std::nullopt;
+    }
     if (!document.is_object()) return std::nullopt;
     RemoteConfigData config;
     Read(document, "code", config.code);

@@ -5,6 +5,7 @@
 
 #include "driver/script.h"
 #include "driver/script_driver.h"
+#include "platform/ad_mediation_client.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 
@@ -12,13 +13,15 @@ namespace testing_support {
 
 GameFixture::GameFixture(std::optional<std::filesystem::path> overlay) {
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, std::move(overlay));
+    // A fresh scripted advert client, as a new process has.
+    platform::AdMediationClient::SetCurrent(nullptr);
     session_ = std::make_unique<Zenthar::GameSession>(platform::SettingsStore::OpenMemory());
 }
 
 GameFixture::~GameFixture() {
     session_.reset();
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, std::nullopt);
-    Zenthar::ForgetCatalogues();
+    Zenthar::ForgetProcessMemory();
 }
 
 void GameFixture::Wait(double seconds) {
