@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -23,16 +24,18 @@ std::pair<int, int> NaturalSize(const std::string& file, bool vector) {
     return {header->width, header->height};
 }
 
-/// Whether SDL_image can decode `bytes` as a picture of `width` × `height` (an SVG rasterised at
-/// that size; a PNG or JPEG at its own, which must be that size too).
+/// Whether SDL_image can decode `bytes`: a PNG or JPEG of `width` × `height`, or an SVG (checked
+/// at a small size: it is rasterised afresh for every drawn size anyway).
 bool Decodes(const std::string& bytes, bool vector, int width, int height) {
+    constexpr int kCheckSide = 64;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return false;
     SDL_Surface* surface =
-        vector ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0);
+        vector ? IMG_LoadSizedSVG_RW(stream, std::min(width, kCheckSide), std::min(height, kCheckSide))
+               : IMG_Load_RW(stream, 0);
     SDL_RWclose(stream);
     if (!surface) return false;
-    const bool sized = surface->w == width && surface->h == height;
+    const bool sized = vector || (surface->w == width && surface->h == height);
     SDL_FreeSurface(surface);
     return sized;
 }

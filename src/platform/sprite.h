@@ -12,7 +12,7 @@ struct Sprite {
     static constexpr float kPixelsPerUnit = 100;
     /// The largest encoded picture FromBytes takes, and the largest side it accepts.
     static constexpr size_t kMaxEncodedBytes = 4 << 20;
-    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxSide = 2048;
 
     std::string path;  ///< the resource path, such as "art/sprites/node"; "" for bytes
     std::string file;  ///< the file it comes from, or a name unique to a picture made from bytes
