@@ -1,38 +1,43 @@
 #include "platform/sprite.h"
 
-#include <cmath>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <map>
-#include <regex>
 #include <tuple>
 
 #include "platform/exit_error.h"
+#include "platform/picture_header.h"
 #include "platform/resources.h"
 
 namespace platform {
 namespace {
 
-/// A number attribute of the SVG's root element ("width", "height"), or 0.
-int SvgAttribute(const std::string& text, const std::string& name) {
-    const std::regex pattern("<svg[^>]*\\s" + name + "\\s*=\\s*[\"']([0-9.]+)");
-    std::smatch match;
-    if (!std::regex_search(text, match, pattern)) return 0;
-    return static_cast<int>(std::lround(std::stod(match[1].str())));
+/// The natural size of a packaged picture from its header, without decoding it: rasterising a
+/// full-screen SVG only to learn its size would cost a large part of the start-up.
+std::pair<int, int> NaturalSize(const std::string& file, bool vector) {
+    const auto header = ReadPictureHeader(Resources::ReadFile(file));
+    const PictureFormat expected = vector ? PictureFormat::Svg : PictureFormat::Png;
+    if (!header || header->format != expected) return {0, 0};
+    return {header->width, header->height};
 }
 
-/// The natural size of a picture from its header, without decoding it: an SVG's root width and
-/// height, a PNG's header chunk. Rasterising a full-screen SVG only to learn its size would
-/// cost a large part of the start-up.
-std::pair<int, int> NaturalSize(const std::string& file, bool vector) {
-    const std::string text = Resources::ReadFile(file);
-    if (vector) return {SvgAttribute(text, "width"), SvgAttribute(text, "height")};
-    if (text.size() < 24 || text.compare(1, 3, "PNG") != 0) return {0, 0};
-    auto big = [&](size_t at) {
-        return static_cast<int>((static_cast<unsigned char>(text[at]) << 24) |
-                                (static_cast<unsigned char>(text[at + 1]) << 16) |
-                                (static_cast<unsigned char>(text[at + 2]) << 8) |
-                                static_cast<unsigned char>(text[at + 3]));
-    };
-    return {big(16), big(20)};
+/// Whether SDL_image can decode `bytes`: a PNG or JPEG of `width` × `height`, or an SVG (checked
+/// at a small size: it is rasterised afresh for every drawn size anyway).
+bool Decodes(const std::string& bytes, bool vector, int width, int height) {
+    constexpr int kCheckSide = 64;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return false;
+    SDL_Surface* surface =
+        vector ? IMG_LoadSizedSVG_RW(stream, std::min(width, kCheckSide), std::min(height, kCheckSide))
+               : IMG_Load_RW(stream, 0);
+    SDL_RWclose(stream);
+    if (!surface) return false;
+    const bool sized = vector || (surface->w == width && surface->h == height);
+    SDL_FreeSurface(surface);
+    return sized;
 }
 
 std::shared_ptr<const Sprite> Read(const std::string& path) {
@@ -56,6 +61,25 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
     auto& slot = loaded[path];
     if (!slot) slot = Read(path);
     return slot;
+}
+
+std::shared_ptr<const Sprite> Sprite::FromBytes(std::string bytes) {
+    if (bytes.size() > kMaxEncodedBytes) return nullptr;
+    // The size is checked before decoding: a small file may claim an enormous picture.
+    const auto header = ReadPictureHeader(bytes);
+    if (!header) return nullptr;
+    auto fits = [](int side) { return side > 0 && side <= kMaxSide; };
+    if (!fits(header->width) || !fits(header->height)) return nullptr;
+    const bool vector = header->format == PictureFormat::Svg;
+    if (!Decodes(bytes, vector, header->width, header->height)) return nullptr;
+    static uint64_t made = 0;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->file = "picture from bytes #" + std::to_string(++made);
+    sprite->vector = vector;
+    sprite->width = header->width;
+    sprite->height = header->height;
+    sprite->bytes = std::make_shared<const std::string>(std::move(bytes));
+    return sprite;
 }
 
 }  // namespace platform

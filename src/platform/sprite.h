@@ -1,16 +1,23 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace platform {
 
-/// A picture from the packaged resources (SVG or PNG), with its natural size in pixels.
-/// Pictures are drawn at 100 pixels per world unit of their natural size.
+/// A picture from the packaged resources (SVG or PNG), or one made from downloaded bytes, with
+/// its natural size in pixels. Pictures are drawn at 100 pixels per world unit of their natural
+/// size.
 struct Sprite {
     static constexpr float kPixelsPerUnit = 100;
+    /// The largest encoded picture FromBytes takes, and the largest side it accepts.
+    static constexpr size_t kMaxEncodedBytes = 4 << 20;
+    static constexpr int kMaxSide = 2048;
 
-    std::string path;  ///< the resource path, such as "art/sprites/node"
-    std::string file;  ///< the file it comes from
+    std::string path;  ///< the resource path, such as "art/sprites/node"; "" for bytes
+    std::string file;  ///< the file it comes from, or a name unique to a picture made from bytes
+    /// The encoded picture of one made from bytes; null for a packaged file.
+    std::shared_ptr<const std::string> bytes;
     bool vector = false;  ///< an SVG, rasterised afresh for every drawn size
     int width = 0;
     int height = 0;
@@ -18,6 +25,10 @@ struct Sprite {
     /// The picture at a resource path (".svg" first, then ".png"), loaded once and shared.
     /// A missing or unreadable picture throws platform::ExitError (bad input) naming it.
     static std::shared_ptr<const Sprite> Load(const std::string& path);
+    /// A picture decoded from encoded bytes (PNG, JPEG or SVG), such as a downloaded icon; null
+    /// when they hold no picture the engine can read, or one too large. Each call makes a new
+    /// picture: nothing is shared or kept.
+    static std::shared_ptr<const Sprite> FromBytes(std::string bytes);
 };
 
 }  // namespace platform

@@ -21,11 +21,13 @@ char kOpaqueMark = 0;
 constexpr int64_t kKeepFrames = 120;
 
 SDL_Surface* Rasterise(const Sprite& sprite, int width, int height) {
-    if (!sprite.vector) return IMG_Load(sprite.file.c_str());
-    SDL_RWops* file = SDL_RWFromFile(sprite.file.c_str(), "rb");
-    if (!file) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
-    SDL_RWclose(file);
+    SDL_RWops* source =
+        sprite.bytes ? SDL_RWFromConstMem(sprite.bytes->data(), static_cast<int>(sprite.bytes->size()))
+                     : SDL_RWFromFile(sprite.file.c_str(), "rb");
+    if (!source) return nullptr;
+    SDL_Surface* surface =
+        sprite.vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
+    SDL_RWclose(source);
     return surface;
 }
 
@@ -129,6 +131,8 @@ void TextureCache::EndFrame() {
     ++frame_;
     FreeUnused(pictures_, frame_);
     FreeUnused(keyed_, frame_);
+    // Past the settling time an entry changes nothing; pictures made from bytes come and go.
+    std::erase_if(lastRasterised_, [&](const auto& last) { return frame_ - last.second >= kSettleFrames; });
 }
 
 }  // namespace platform

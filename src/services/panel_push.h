@@ -1,0 +1,20 @@
+#pragma once
+#include "flow/panel_base.h"
+#include "platform/ref.h"
+
+namespace Zenthar {
+
+class PopupPush;
+
+/// The promotion panel that holds the promotion popup.
+class PanelPush : public PanelBase {
+public:
+    platform::Ref<PopupPush> popupPush;
+
+    /// Shows the panel and its popup.
+    void Show() override;
+    /// The close button: the popup slides out, then the panel hides.
+    void OnClick_Exit();
+};
+
+}  // namespace Zenthar

@@ -1,0 +1,72 @@
+#include "services/popup_push.h"
+
+#include "economy/save_coin.h"
+#include "flow/variable_system.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/instance.h"
+#include "platform/text.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+#include "platform/tween.h"
+#include "services/panel_push.h"
+#include "services/tesk_push_more_games.h"
+#include "sound/sound_music_manager.h"
+
+namespace Zenthar {
+namespace {
+
+void Turn(platform::Image* light, float degrees) {
+    if (!light) return;
+    platform::Transform& transform = light->transform();
+    platform::Vector3 angles = transform.localEulerAngles();
+    angles.z += degrees;
+    transform.SetLocalEulerAngles(angles);
+}
+
+void SlideTo(platform::Transform& transform, platform::Vector3 place) {
+    // A slide replaces one still running the other way.
+    platform::Tween::KillAll(transform.gameObject());
+    platform::Tween::LocalMove(transform, place, PopupPush::kSlideSeconds);
+}
+
+}  // namespace
+
+platform::Ref<PopupPush> PopupPush::instance;
+
+void PopupPush::Awake() { platform::RegisterWhenEmpty(instance, this); }
+
+void PopupPush::Update() {
+    const float turn = kLightTurn * platform::Time::deltaTime();
+    Turn(light1.get(), turn);
+    Turn(light2.get(), -turn);
+}
+
+void PopupPush::Show() {
+    Tesk_PushMoreGames* promotion = Tesk_PushMoreGames::current.get();
+    if (platform::Text* text = txtPush.get()) text->SetText(promotion ? promotion->nameGame : "");
+    if (promotion) promotion->CreateIconPush(imgPush.get());
+    PanelBase::Show();
+    SlideTo(transform(), {0, 0, 0});
+}
+
+void PopupPush::Hide() {
+    isShow = false;
+    SlideTo(transform(), {0, -kHiddenDrop, 0});
+}
+
+void PopupPush::_OnClickDownload() {
+    // A second tap while the popup slides away would pay the bonus twice.
+    if (!isShow) return;
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
+    VariableSystem::SetCoins(VariableSystem::Coins() + coinBonus);
+    if (SaveCoin* counter = Coin.get()) counter->InitCoin(coinBonus);
+    if (Tesk_PushMoreGames* promotion = Tesk_PushMoreGames::current.get()) promotion->OnDownloadedGame();
+    if (PanelPush* panel = gameObject().GetComponentInParent<PanelPush>()) panel->OnClick_Exit();
+}
+
+void PopupPush::ShowImagePush() {
+    if (platform::Image* icon = imgPush.get()) icon->gameObject().SetActive(true);
+}
+
+}  // namespace Zenthar

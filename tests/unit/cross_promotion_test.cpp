@@ -1,0 +1,427 @@
+// Cross-promotion: the list of the maker's other games from a server in this process, the home
+// icon's rotation and its downloaded pictures, the promoted game of the remote configuration,
+// and the promotion panel.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "economy/save_coin.h"
+#include "flow/custom_player_prefs.h"
+#include "flow/variable_system.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/device.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/render_system.h"
+#include "platform/scene_manager.h"
+#include "platform/screen.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+#include "scenes/push_panel_builder.h"
+#include "scenes/ui_factory.h"
+#include "services/panel_push.h"
+#include "services/popup_push.h"
+#include "services/tesk_push_more_games.h"
+#include "services/tesk_push_more_games_builder.h"
+#include "sound/sound_service_builder.h"
+#include "support/audio_record.h"
+#include "support/engine_fixture.h"
+#include "telemetry/net_manager.h"
+#include "telemetry/remote_config_data.h"
+#include "telemetry/service_settings.h"
+
+namespace {
+
+using namespace Zenthar;
+
+constexpr const char* kOwnId = "com.zenthar.powerpath";
+constexpr const char* kListPath = "/more_game/files/android.xml";
+
+/// An 8 × 6 PNG of one colour, encoded as a server sends it.
+std::string PngOf(Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+    std::string bytes(64 * 1024, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(surface, out, 0);
+    bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+struct Game {
+    std::string link;
+    std::string icon;
+    std::string name;
+};
+
+std::string AppXml(const Game& game) {
+    return "<app><link>" + game.link + "</link><icon>" + game.icon + "</icon><name>" + game.name +
+           "</name></app>";
+}
+
+std::string ListXml(const std::vector<Game>& games) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<moregames>";
+    for (const Game& game : games) xml += AppXml(game);
+    return xml + "</moregames>";
+}
+
+/// How many developer-log lines read exactly `line`.
+long LogCount(const std::string& line) {
+    const auto lines = platform::Log::Captured();
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+/// A running game world and a server of the list and the icons on 127.0.0.1.
+class CrossPromotion : public testing::Test {
+protected:
+    CrossPromotion() {
+        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            const auto found = answers.find(request.path);
+            if (found == answers.end()) {
+                response.status = 404;
+                response.set_content("Page not found", "text/plain");
+                return;
+            }
+            response.status = found->second.first;
+            response.set_content(found->second.second, "application/octet-stream");
+        });
+        // One request per connection: stopping the server then waits for no idle connection.
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        VeloNetWork::ServiceSettings settings;
+        settings.moreGamesHost = Url("");
+        VeloNetWork::ServiceSettings::Set(settings);
+        platform::Device::SetApplication(kOwnId, "1.0");
+        platform::Application::SetOpensThroughSystem(false);
+        platform::Application::TakeOpenedUrls();
+        platform::Log::StartCapture();
+        platform::Random::Seed(11);
+        RemoteConfigManager::Forget();
+    }
+    ~CrossPromotion() override {
+        server.stop();
+        thread.join();
+        VeloNetWork::ServiceSettings::Set({});
+        RemoteConfigManager::Forget();
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+    void Answer(const std::string& path, std::string body, int status = 200) {
+        std::lock_guard lock(mutex);
+        answers[path] = {status, std::move(body)};
+    }
+    /// Three games, this one among them, with icons this server has.
+    std::vector<Game> ThreeGames() {
+        Answer("/icons/tiles.png", PngOf(255, 0, 0));
+        Answer("/icons/rope.png", PngOf(0, 255, 0));
+        return {{"https://play.google.com/store/apps/details?id=com.zenthar.powerpath",
+                 Url("/icons/own.png"), "Powerpath"},
+                {"https://play.google.com/store/apps/details?id=com.zenthar.tiles",
+                 Url("/icons/tiles.png"), "Tile Tumble"},
+                {"https://play.google.com/store/apps/details?id=com.zenthar.rope",
+                 Url("/icons/rope.png"), "Rope Peg"}};
+    }
+
+    /// Runs frames until `done` answers true. The server answers in wall-clock time, so each
+    /// frame also gives it a moment; after ten seconds the test fails.
+    void RunUntil(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            world.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(done());
+    }
+    /// Runs the exchanges in flight to their end and lets the routines that wait on them go on.
+    void Settle() {
+        RunUntil([this] { return world.engine.http().InFlight() == 0; });
+        world.Frames(2);
+    }
+    /// The list loader's wait of 1 s, then its request.
+    void LoadList() {
+        world.Frames(61);
+        Settle();
+    }
+
+    /// The remote configuration promotes a game, as an answer does.
+    void Promote(const std::string& link, const std::string& icon = "", const std::string& name = "") {
+        RemoteConfigData config;
+        config.data.Push_Adr_isOpenShow = true;
+        config.data.Push_Adr_linkGame = link;
+        config.data.Push_Adr_linkIcon = icon;
+        config.data.Push_Adr_nameGame = name;
+        RemoteConfigManager::SetConfig(config);
+        VeloNetWork::NetManager::OnCallback.Invoke();
+    }
+
+    /// A picture in the middle of a canvas, as the home icon.
+    platform::Image* CreateIcon() {
+        platform::Canvas* canvas = ui::CreateCanvas("Canvas");
+        return ui::CreateImage("imgMoreGame", canvas->transform(), "", {{0.5f, 0.5f}, {}, {400, 400}});
+    }
+
+    testing_support::EngineFixture world;
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::map<std::string, std::pair<int, std::string>> answers;
+};
+
+TEST_F(CrossPromotion, AListWithThisGameAmongThreeRotatesTheHomeIconAmongTheOtherTwo) {
+    const std::vector<Game> games = ThreeGames();
+    Answer(kListPath, ListXml(games));
+    Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
+    int loaded = 0;
+    Tesk_PushMoreGames::CbLoadMoregame.Add(*platform::GameObject::Create("HomeIcon"), [&] { ++loaded; });
+    LoadList();
+    EXPECT_EQ(promotion->IdGame, kOwnId);
+    EXPECT_EQ(promotion->linkApp, (std::vector<std::string>{games[1].link, games[2].link}));
+    EXPECT_EQ(promotion->linkIcon, (std::vector<std::string>{games[1].icon, games[2].icon}));
+    EXPECT_EQ(promotion->lstNamegames, (std::vector<std::string>{"Tile Tumble", "Rope Peg"}));
+    EXPECT_EQ(loaded, 1);
+
+    platform::Image* icon = CreateIcon();
+    promotion->RandomIconMoregame(icon);
+    std::set<std::string> shown;
+    for (int change = 0; change < 12; ++change) {
+        shown.insert(promotion->urlMoregames);
+        EXPECT_EQ(promotion->urlIconMoreGames, promotion->linkIcon[promotion->_numb]);
+        world.Frames(300);
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{games[1].link, games[2].link}));
+    Settle();
+    ASSERT_TRUE(icon->sprite);
+    EXPECT_TRUE(icon->sprite->bytes) << "the downloaded picture is on the icon";
+    EXPECT_EQ(icon->sprite->width, 8);
+
+    promotion->OnClickMoreGame();
+    EXPECT_EQ(platform::Application::TakeOpenedUrls(),
+              std::vector<std::string>{promotion->urlMoregames});
+}
+
+TEST_F(CrossPromotion, AListThatFailsLogsWhyAndAnAppMissingAChildEndsTheListThere) {
+    const std::vector<Game> games = ThreeGames();
+    const std::string missingIcon = "<app><link>https://x/?id=b</link><name>B</name></app>";
+    const struct Case {
+        const char* what;
+        int status;
+        std::string body;
+        std::string logLine;
+        size_t games;
+    } cases[] = {
+        {"an empty body", 200, "", "don't load!", 0},
+        {"no list on the host", 404, "Page not found", "don't load!", 0},
+        {"an error status, whatever its body", 500, ListXml(games), "don't load!", 0},
+        {"no XML", 200, "<moregames><app>", " something else!", 0},
+        {"an app without its icon", 200,
+         "<moregames>" + AppXml(games[1]) + missingIcon + AppXml(games[2]) + "</moregames>", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer(kListPath, c.body, c.status);
+        const long logged = c.logLine.empty() ? 0 : LogCount(c.logLine);
+        Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
+        int loaded = 0;
+        Tesk_PushMoreGames::CbLoadMoregame.Add(promotion->gameObject(), [&] { ++loaded; });
+        LoadList();
+        if (!c.logLine.empty()) {
+            EXPECT_EQ(LogCount(c.logLine), logged + 1);
+        }
+        EXPECT_EQ(promotion->linkApp.size(), c.games);
+        EXPECT_EQ(loaded, 0);
+        platform::Destroy(&promotion->gameObject());
+        world.Frames(1);
+    }
+}
+
+TEST_F(CrossPromotion, ThePromotedGamesPackageIsTheLinksPartAfterItsIdQuery) {
+    Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
+    EXPECT_TRUE(promotion->CheckDownloadedGame()) << "nothing is promoted before the configuration";
+    const struct Case {
+        std::string link;
+        std::string package;
+    } cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.maker.hero", "com.maker.hero"},
+        {"https://example.com/games/rope", "com.maker.hero"},  // no "?id=": kept as it was
+        {"market://details?id=com.maker.rope", "com.maker.rope"},
+        {"https://s.example/?id=com.maker/idle", "com.makerle"},  // every "/id" goes too
+    };
+    for (const Case& c : cases) {
+        Promote(c.link, "https://icons.example/hero.png", "Hero Run");
+        EXPECT_EQ(promotion->linkPush, c.link);
+        EXPECT_EQ(promotion->packagePush, c.package) << c.link;
+    }
+    EXPECT_TRUE(promotion->isPush);
+    EXPECT_EQ(promotion->linkIconPush, "https://icons.example/hero.png");
+    EXPECT_EQ(promotion->nameGame, "Hero Run");
+    EXPECT_FALSE(promotion->CheckDownloadedGame());
+}
+
+TEST_F(CrossPromotion, RandomIconMoregameTwiceKeepsOneRotationChangingEveryFiveSeconds) {
+    Answer(kListPath, ListXml(ThreeGames()));
+    Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
+    LoadList();
+    platform::HttpClient::Current().TakeStarted();
+    platform::Image* icon = CreateIcon();
+    promotion->RandomIconMoregame(icon);
+    promotion->RandomIconMoregame(icon);
+    world.Frames(12 * 60);
+    int iconRequests = 0;
+    for (const auto& started : platform::HttpClient::Current().TakeStarted())
+        iconRequests += started.url.find("/icons/") != std::string::npos;
+    EXPECT_EQ(promotion->count, 3) << "changes at 0, 5 and 10 s";
+    EXPECT_EQ(iconRequests, 1 + 3) << "the first rotation's change, then the second rotation's";
+}
+
+TEST_F(CrossPromotion, AnIconDownloadThatFailsLeavesThePreviousPicture) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+        R"(<rect width="10" height="10" fill="#00FF00"/></svg>)";
+    std::string huge = PngOf(255, 0, 0);
+    huge.replace(16, 8, std::string("\x00\x01\x86\xA0\x00\x01\x86\xA0", 8));  // 100000 × 100000
+    Answer("/icons/red.png", PngOf(255, 0, 0));
+    Answer("/icons/green.svg", svg);
+    Answer("/icons/text", "not a picture");
+    Answer("/icons/huge.png", huge);
+    const struct Case {
+        const char* path;
+        SDL_Color shown;
+    } cases[] = {
+        {"/icons/red.png", {255, 0, 0, 255}},  {"/icons/green.svg", {0, 255, 0, 255}},
+        {"/icons/text", {0, 255, 0, 255}},     {"/icons/huge.png", {0, 255, 0, 255}},
+        {"/icons/missing", {0, 255, 0, 255}},
+    };
+    Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
+    platform::Image* icon = CreateIcon();
+    icon->sprite = platform::Sprite::FromBytes(PngOf(0, 0, 255));
+    ASSERT_TRUE(icon->sprite);
+    platform::OffscreenTarget target;
+    platform::RenderSystem renderer(target.renderer());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        promotion->linkIconPush = Url(c.path);
+        promotion->CreateIconPush(icon);
+        Settle();
+        renderer.Render();
+        SDL_Surface* surface = target.surface();
+        const auto pixel = static_cast<const Uint32*>(
+            surface->pixels)[platform::Screen::height() / 2 * surface->pitch / 4 + platform::Screen::width() / 2];
+        SDL_Color drawn{};
+        SDL_GetRGB(pixel, surface->format, &drawn.r, &drawn.g, &drawn.b);
+        EXPECT_EQ(drawn.r, c.shown.r);
+        EXPECT_EQ(drawn.g, c.shown.g);
+        EXPECT_EQ(drawn.b, c.shown.b);
+    }
+}
+
+TEST_F(CrossPromotion, ANewcomerRemovesItselfWithoutSubscribingAndTheFirstOutlivesSceneChanges) {
+    platform::SceneManager::Register("CrossPromotionTest.Scene", [] { CreateTeskPushMoreGames(); });
+    platform::SceneManager::LoadFirstScene("CrossPromotionTest.Scene");
+    world.Frames(1);
+    const platform::Ref<Tesk_PushMoreGames> first = Tesk_PushMoreGames::current;
+    ASSERT_TRUE(first);
+
+    Tesk_PushMoreGames* newcomer = CreateTeskPushMoreGames();
+    const platform::Ref<Tesk_PushMoreGames> newcomerRef = newcomer;
+    Promote("https://play.google.com/store/apps/details?id=com.maker.hero");
+    EXPECT_EQ(first->packagePush, "com.maker.hero");
+    EXPECT_EQ(newcomer->packagePush, "") << "a newcomer never follows the updates";
+    world.Frames(1);
+    EXPECT_FALSE(newcomerRef);
+
+    platform::SceneManager::LoadScene("CrossPromotionTest.Scene");
+    platform::HttpClient::Current().TakeStarted();
+    world.Frames(90);
+    EXPECT_EQ(Tesk_PushMoreGames::current, first);
+    int promotions = 0;
+    for (platform::GameObject* object : world.engine.Objects())
+        promotions += object->GetComponent<Tesk_PushMoreGames>() != nullptr;
+    EXPECT_EQ(promotions, 1);
+    int listRequests = 0;
+    for (const auto& started : platform::HttpClient::Current().TakeStarted())
+        listRequests += started.url.find(kListPath) != std::string::npos;
+    EXPECT_EQ(listRequests, 1) << "the first one's list, none from the newcomers";
+}
+
+/// The button of that object name under `root`.
+platform::Button* FindButton(platform::GameObject& root, const std::string& name) {
+    for (platform::Button* button : root.GetComponentsInChildren<platform::Button>(true))
+        if (button->gameObject().name() == name) return button;
+    return nullptr;
+}
+
+TEST_F(CrossPromotion, ThePanelsDownloadButtonPaysTheBonusFollowsTheLinkAndCloses) {
+    const std::string link = "https://play.google.com/store/apps/details?id=com.maker.hero";
+    Answer("/icons/hero.png", PngOf(255, 0, 0));
+    CreateSoundMusicManager();
+    Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
+    world.Frames(1);
+    Promote(link, Url("/icons/hero.png"), "Hero Run");
+    platform::Canvas* canvas = ui::CreateCanvas("Canvas");
+    auto* counter = ui::CreateText("txtCoin", canvas->transform(), "", 48, {})
+                        ->gameObject()
+                        .AddComponent<SaveCoin>();
+    counter->txtCoin = counter->GetComponent<platform::Text>();
+    VariableSystem::SetCoins(40);
+
+    PanelPush* panel = BuildPanelPush(canvas->transform(), counter);
+    EXPECT_FALSE(panel->gameObject().activeSelf()) << "built hidden";
+    ASSERT_FALSE(promotion->CheckDownloadedGame());
+    panel->Show();
+    PopupPush* popup = panel->popupPush.get();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->txtPush->text(), "Hero Run");
+    world.Frames(30);
+    EXPECT_EQ(popup->transform().localPosition().y, 0) << "slid into place";
+    EXPECT_NEAR(popup->light1->transform().localEulerAngles().z, 99 * 0.5f, 0.01f);
+    EXPECT_NEAR(popup->light2->transform().localEulerAngles().z, -99 * 0.5f, 0.01f);
+    Settle();
+    EXPECT_TRUE(popup->imgPush->sprite->bytes) << "the promoted game's icon is downloaded";
+
+    testing_support::TakeSoundLines();
+    const long exits = LogCount("exit push");
+    platform::Button* download = FindButton(panel->gameObject(), "PopupPush._OnClickDownload");
+    ASSERT_TRUE(download);
+    ASSERT_TRUE(FindButton(panel->gameObject(), "PanelPush.OnClick_Exit"));
+    download->Press();
+    download->Press();  // a second tap while the popup slides away pays nothing
+    EXPECT_EQ(VariableSystem::Coins(), 40 + popup->coinBonus);
+    EXPECT_EQ(CustomPlayerPrefs::GetInt("pushDownloaded_com.maker.hero"), 1);
+    EXPECT_TRUE(promotion->CheckDownloadedGame());
+    EXPECT_EQ(platform::Application::TakeOpenedUrls(), std::vector<std::string>{link});
+    EXPECT_EQ(LogCount("exit push"), exits + 1);
+    EXPECT_EQ(testing_support::TakeSoundLines(),
+              (std::vector<std::string>{"oneshot clipClickButton 1", "oneshot clipClickExit 1"}));
+
+    world.Frames(20);
+    EXPECT_FALSE(panel->isShow);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_EQ(popup->transform().localPosition().y, -PopupPush::kHiddenDrop);
+    EXPECT_EQ(counter->txtCoin->text(), "140") << "the counter counted the bonus up";
+}
+
+}  // namespace
