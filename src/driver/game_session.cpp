@@ -4,6 +4,7 @@
 #include "economy/weapons.h"
 #include "flow/levels.h"
 #include "scenes/scenes.h"
+#include "telemetry/net_manager.h"
 #include "telemetry/remote_config_data.h"
 #include "telemetry/service_settings.h"
 
@@ -60,6 +61,7 @@ void ForgetProcessMemory() {
     Levels::asset().asset.reset();
     Weapons::asset().asset.reset();
     RemoteConfigManager::Forget();
+    VeloNetWork::NetManager::Destroy();
 }
 
 }  // namespace Zenthar

@@ -54,8 +54,8 @@ private:
 /// input) naming the file, the field and the reason.
 void ValidateContent();
 
-/// Forgets what a process keeps in memory (the catalogues, the remote configuration), so the
-/// next use reads the files and the store again, as a new process would.
+/// Forgets what a process keeps in memory (the catalogues, the remote configuration, the
+/// telemetry device fields), so the next use reads the files and the store again, as a new process would.
 void ForgetProcessMemory();
 
 }  // namespace Zenthar

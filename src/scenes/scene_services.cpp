@@ -3,13 +3,17 @@
 #include "platform/game_object.h"
 #include "services/remote_config.h"
 #include "services/service_facade.h"
+#include "services/tesk_push_more_games_builder.h"
 #include "sound/sound_service_builder.h"
+#include "telemetry/net_monobehavior.h"
 
 namespace Zenthar {
 
 void CreateSceneServices() {
     CreateSoundMusicManager();
     CreateServiceFacade();
+    platform::GameObject::Create("NetMonobehavior")->AddComponent<VeloNetWork::NetMonobehavior>();
+    CreateTeskPushMoreGames();
 }
 
 void CreateRemoteConfig() { platform::GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>(); }
