@@ -94,7 +94,9 @@ struct WaitForSecondsRealtime : RoutineAwaiter {
     explicit WaitForSecondsRealtime(double seconds);
 };
 
-/// Resume on the first frame on which `condition` answers true.
+/// Resume on the first frame on which `condition` answers true. A condition that holds shared
+/// state (a shared_ptr) goes in a named WaitUntil: GCC 12 destroys a temporary of a co_await
+/// expression twice.
 struct WaitUntil : RoutineAwaiter {
     explicit WaitUntil(std::function<bool()> condition) {
         wait.kind = RoutineWait::Kind::Condition;

@@ -184,4 +184,8 @@ void HttpClient::DropAll() {
     transfers_.clear();
 }
 
+WaitUntil Finished(std::shared_ptr<const HttpRequest> request) {
+    return WaitUntil([request = std::move(request)] { return request->isDone(); });
+}
+
 }  // namespace platform

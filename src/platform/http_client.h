@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/coroutine.h"
+
 namespace platform {
 
 /// How an HTTP exchange ended.
@@ -101,5 +103,9 @@ private:
     std::vector<Started> started_;
     std::optional<std::filesystem::path> caFile_;
 };
+
+/// A routine's wait for `request` to end. Keep it in a named variable and co_await that: GCC 12
+/// destroys a temporary of a co_await expression twice, which the held request does not survive.
+WaitUntil Finished(std::shared_ptr<const HttpRequest> request);
 
 }  // namespace platform

@@ -13,9 +13,10 @@ namespace {
 std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> capture;
 
 void Install(spdlog::sink_ptr sink) {
+    // The pattern goes on the output sink alone: captured lines stay bare for tests to match.
+    sink->set_pattern("[%H:%M:%S.%e] %v");
     auto logger = std::make_shared<spdlog::logger>("powerpath", std::move(sink));
     if (capture) logger->sinks().push_back(capture);
-    logger->set_pattern("[%H:%M:%S.%e] %v");
     logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(std::move(logger));
 }

@@ -56,12 +56,6 @@ std::shared_ptr<const platform::HttpRequest> Get(const std::string& address) {
     return platform::HttpClient::Current().Send(std::move(spec));
 }
 
-/// The wait for a request's end. Routines keep it in a named variable: GCC 12 destroys a
-/// temporary of a co_await expression twice, which a captured shared_ptr does not survive.
-platform::WaitUntil Answered(std::shared_ptr<const platform::HttpRequest> request) {
-    return platform::WaitUntil([request = std::move(request)] { return request->isDone(); });
-}
-
 }  // namespace
 
 platform::Ref<Tesk_PushMoreGames> Tesk_PushMoreGames::current;
@@ -90,7 +84,7 @@ platform::Coroutine Tesk_PushMoreGames::LoadMoreGames() {
     const std::string& host = VeloNetWork::ServiceSettings::Current().moreGamesHost;
     // Without a host the request fails at once, as an unconfigured game's requests do.
     auto request = Get(host.empty() ? std::string() : host + kListPath);
-    platform::WaitUntil answered = Answered(request);
+    platform::WaitUntil answered = platform::Finished(request);
     co_await answered;
     TakeList(*request);
 }
@@ -188,7 +182,7 @@ void Tesk_PushMoreGames::StartIconDownload(const std::string& address, platform:
 platform::Coroutine Tesk_PushMoreGames::DownloadIcon(std::string address,
                                                      platform::Ref<platform::Image> img) {
     auto request = Get(address);
-    platform::WaitUntil answered = Answered(request);
+    platform::WaitUntil answered = platform::Finished(request);
     co_await answered;
     // Any failure leaves the image its previous picture; nothing is cached.
     if (request->result() != platform::HttpResult::Success) co_return;

@@ -84,7 +84,8 @@ platform::Coroutine NetMonobehavior::IEGet(std::string url, WebCallback callback
     spec.headers = {{"access-key", accessKey}};
     spec.timeoutSeconds = kTimeoutSeconds;
     const auto request = platform::HttpClient::Current().Send(std::move(spec));
-    co_await platform::WaitUntil([request] { return request->isDone(); });
+    platform::WaitUntil answered = platform::Finished(request);
+    co_await answered;
     if (request->result() != platform::HttpResult::Success) {
         if (callbackError) callbackError(*request);
         LogFailure(*request);
@@ -105,7 +106,8 @@ platform::Coroutine NetMonobehavior::IESend(std::string uri, std::string data, b
     spec.chunked = true;
     spec.timeoutSeconds = kTimeoutSeconds;
     const auto request = platform::HttpClient::Current().Send(std::move(spec));
-    co_await platform::WaitUntil([request] { return request->isDone(); });
+    platform::WaitUntil answered = platform::Finished(request);
+    co_await answered;
     if (request->result() == platform::HttpResult::ConnectionError) {
         if (callbackError) callbackError(*request);
         LogFailure(*request);

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,29 +17,44 @@
 
 #include "support/temp_dir.h"
 
-extern char** environ;
-
 namespace testing_support {
 namespace {
 
 constexpr const char* kListening = "listening on ";
 
 /// Starts `argv` (looked up on PATH when it has no slash) with stdin from /dev/null; its
-/// stdout and stderr go to `outFd` and `errFd`, or stay the test's own for -1.
+/// stdout and stderr go to `outFd` and `errFd`, or stay the test's own for -1. The child is
+/// ended when the test process dies, so a crashed test leaves no server behind holding the
+/// pipes its runner waits on.
 pid_t Spawn(const std::vector<std::string>& argv, int outFd, int errFd) {
     std::vector<char*> pointers;
     for (const auto& arg : argv) pointers.push_back(const_cast<char*>(arg.c_str()));
     pointers.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    if (errFd >= 0) posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-    pid_t pid = -1;
-    const int failed =
-        posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(failed));
+    int execFailure[2];  // closed by a successful exec; carries errno otherwise
+    if (pipe2(execFailure, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(errno));
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        const int devNull = open("/dev/null", O_RDONLY);
+        dup2(devNull, STDIN_FILENO);
+        if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
+        if (errFd >= 0) dup2(errFd, STDERR_FILENO);
+        execvp(pointers[0], pointers.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = write(execFailure[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(execFailure[1]);
+    int error = 0;
+    const ssize_t got = read(execFailure[0], &error, sizeof error);
+    close(execFailure[0]);
+    if (got == sizeof error) {
+        waitpid(pid, nullptr, 0);
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
+    }
     return pid;
 }
 

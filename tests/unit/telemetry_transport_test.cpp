@@ -1,13 +1,10 @@
-// The telemetry transport against a local HTTP server: the launch's announcement and
+// The telemetry transport against the local collector over HTTPS: the launch's announcement and
 // remote-configuration request, record posts, how answers and failures are taken, and what the
 // log shows of them.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <string>
@@ -19,6 +16,7 @@
 #include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "support/collector.h"
 #include "support/engine_fixture.h"
 #include "telemetry/cs_level_log.h"
 #include "telemetry/log_manager.h"
@@ -31,80 +29,21 @@ namespace {
 
 using namespace VeloNetWork;
 using Zenthar::RemoteConfigManager;
+using testing_support::Collector;
+using testing_support::CollectedRequest;
+using testing_support::CollectorOptions;
 
 constexpr const char* kApplication = "com.example.powerpath";
 constexpr const char* kAccessKey = "0b1c2d3e-4f50-4172-8394-a5b6c7d8e9f0";
 constexpr const char* kApiKey = "Abc123SecretKeyOf32CharactersXyZ";
 
-/// A request as the server saw it.
-struct Seen {
-    std::string method;
-    std::string path;
-    std::string query;
-    httplib::Headers headers;
-    std::string body;
-
-    std::optional<std::string> Header(const std::string& name) const {
-        const auto found = headers.find(name);
-        if (found == headers.end()) return std::nullopt;
-        return found->second;
-    }
-};
-
-/// An HTTP server on 127.0.0.1 that records every request and answers by path.
-class LocalServer {
-public:
-    struct Reply {
-        int status = 200;
-        std::string body = "{}";
-    };
-
-    LocalServer() {
-        const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex_);
-            std::string query;
-            for (const auto& [key, value] : request.params) query += (query.empty() ? "" : "&") + key + "=" + value;
-            seen_.push_back({request.method, request.path, query, request.headers, request.body});
-            const Reply answer = answers_.contains(request.path) ? answers_[request.path] : Reply{};
-            response.status = answer.status;
-            response.set_content(answer.body, "text/plain");
-        };
-        server_.Get(".*", handle);
-        server_.Post(".*", handle);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() before the loop runs would be missed, and the join would wait for ever.
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~LocalServer() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    void Answer(const std::string& path, int status, std::string body) {
-        std::lock_guard lock(mutex_);
-        answers_[path] = {status, std::move(body)};
-    }
-    std::vector<Seen> Requests() const {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
-    std::vector<Seen> RequestsTo(const std::string& path) const {
-        std::vector<Seen> matching;
-        for (const Seen& seen : Requests())
-            if (seen.path == path) matching.push_back(seen);
-        return matching;
-    }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    std::vector<Seen> seen_;
-    std::map<std::string, Reply> answers_;
-};
+/// Every request the collector stored for `path`, oldest first.
+std::vector<CollectedRequest> RequestsTo(const Collector& collector, const std::string& path) {
+    std::vector<CollectedRequest> matching;
+    for (const CollectedRequest& request : collector.Requests())
+        if (request.path == path) matching.push_back(request);
+    return matching;
+}
 
 size_t CountLines(const std::string& prefix) {
     size_t count = 0;
@@ -126,11 +65,8 @@ protected:
         platform::Log::StartCapture();
         NetManager::Destroy();
         RemoteConfigManager::Forget();
-        ServiceSettings settings;
-        settings.accessKey = kAccessKey;
-        settings.remoteApiHost = server.Base();
-        settings.gameUris = {{kApplication, Endpoint()}};
-        ServiceSettings::Set(settings);
+        world.engine.http().SetCaFile(Collector::certificate().string());
+        Serve({.remoteConfig = "{}"});
         platform::Device::SetApplication(kApplication, "2.5");
         platform::Device::SetOffline(false);
     }
@@ -142,7 +78,18 @@ protected:
         platform::Device::SetOffline(false);
     }
 
-    std::string Endpoint() const { return server.Base() + "/log?apikey=" + kApiKey; }
+    /// Starts a fresh collector answering as `options` say and points the settings at it.
+    void Serve(CollectorOptions options) {
+        server.reset();
+        server = std::make_unique<Collector>(std::move(options));
+        ServiceSettings settings;
+        settings.accessKey = kAccessKey;
+        settings.remoteApiHost = server->url();
+        settings.gameUris = {{kApplication, Endpoint()}};
+        ServiceSettings::Set(settings);
+    }
+
+    std::string Endpoint() const { return server->url() + "/log?apikey=" + kApiKey; }
 
     /// Runs frames until `done` holds; every exchange ends within its 5 s time-out.
     template <class Done>
@@ -152,7 +99,7 @@ protected:
             world.Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(done()) << testing::PrintToString(platform::Log::Captured());
     }
 
     /// Places the transport as a scene does and waits for both launch requests to be answered.
@@ -162,22 +109,21 @@ protected:
         return net;
     }
 
-    LocalServer server;
     testing_support::EngineFixture world;
+    std::unique_ptr<Collector> server;
 };
 
 TEST_F(Transport, TheLaunchAnnouncesTheDeviceWithTheAccessKeyThenAsksForTheWholeConfiguration) {
     Launch();
-    const std::vector<Seen> seen = server.Requests();
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(server->Requests().size(), 2u);
     const std::string& device = platform::Device::UniqueIdentifier();
 
-    const Seen announcement = server.RequestsTo("/api/user.jsp").at(0);
+    const CollectedRequest announcement = RequestsTo(*server, "/api/user.jsp").at(0);
     EXPECT_EQ(announcement.method, "POST");
-    EXPECT_EQ(announcement.Header("access-key"), kAccessKey);
-    EXPECT_EQ(announcement.Header("Accept"), "text/json");
-    EXPECT_EQ(announcement.Header("Content-Type"), "application/json");
-    EXPECT_EQ(announcement.Header("Transfer-Encoding"), "chunked");
+    EXPECT_EQ(announcement.headers.value("access-key", ""), kAccessKey);
+    EXPECT_EQ(announcement.headers.value("accept", ""), "text/json");
+    EXPECT_EQ(announcement.headers.value("content-type", ""), "application/json");
+    EXPECT_EQ(announcement.headers.value("transfer-encoding", ""), "chunked");
     const auto body = nlohmann::ordered_json::parse(announcement.body);
     std::vector<std::string> keys;
     for (const auto& [key, value] : body.items()) keys.push_back(key);
@@ -191,10 +137,10 @@ TEST_F(Transport, TheLaunchAnnouncesTheDeviceWithTheAccessKeyThenAsksForTheWhole
     EXPECT_EQ(body["country"], platform::Device::RegionCode());
     EXPECT_EQ(body["timezone"], platform::Device::TimeZoneStandardName());
 
-    const Seen fetch = server.RequestsTo("/api/remote_config.jsp").at(0);
+    const CollectedRequest fetch = RequestsTo(*server, "/api/remote_config.jsp").at(0);
     EXPECT_EQ(fetch.method, "GET");
-    EXPECT_EQ(fetch.query, "environment=RELEASED&player_id=" + device);  // the server sorts them
-    EXPECT_EQ(fetch.Header("access-key"), kAccessKey);
+    EXPECT_EQ(fetch.query, "player_id=" + device + "&environment=RELEASED");
+    EXPECT_EQ(fetch.headers.value("access-key", ""), kAccessKey);
 
     const NetManager& net = NetManager::Instance();
     EXPECT_EQ(net.uri, Endpoint());
@@ -206,15 +152,15 @@ TEST_F(Transport, TheLaunchAnnouncesTheDeviceWithTheAccessKeyThenAsksForTheWhole
 TEST_F(Transport, ARecordPostCarriesNoAccessKeyAndTheLogNeverShowsASecret) {
     Launch();
     LogManager::LogAds(AdsType::RewardedVideo, "WinGame", 3);
-    RunUntil([&] { return server.RequestsTo("/log").size() == 1; });
-    const Seen record = server.RequestsTo("/log").at(0);
+    RunUntil([&] { return RequestsTo(*server, "/log").size() == 1; });
+    const CollectedRequest record = RequestsTo(*server, "/log").at(0);
     EXPECT_EQ(record.method, "POST");
     EXPECT_EQ(record.query, std::string("apikey=") + kApiKey);
-    EXPECT_FALSE(record.Header("access-key"));
-    EXPECT_EQ(record.Header("Transfer-Encoding"), "chunked");
+    EXPECT_FALSE(record.headers.contains("access-key"));
+    EXPECT_EQ(record.headers.value("transfer-encoding", ""), "chunked");
     EXPECT_TRUE(Logged("<color=#0092cc>" + record.body + "</color>"));
 
-    EXPECT_TRUE(Logged("Start Connect With: " + server.Base() + "/log?apikey=***"));
+    EXPECT_TRUE(Logged("Start Connect With: " + server->url() + "/log?apikey=***"));
     for (const std::string& line : platform::Log::Captured()) {
         EXPECT_EQ(line.find(kAccessKey), std::string::npos) << line;
         EXPECT_EQ(line.find(kApiKey), std::string::npos) << line;
@@ -230,36 +176,35 @@ TEST_F(Transport, AFailedPostIsLoggedWithItsKeyMasked) {
     record.Send(Endpoint(), false, [&](const platform::HttpRequest&) { succeeded = true; });
     world.Frames(2);
     EXPECT_FALSE(succeeded);
-    EXPECT_TRUE(Logged(server.Base() + "/log?apikey=***: Cannot connect to destination host: the device is offline"));
+    EXPECT_TRUE(Logged(server->url() + "/log?apikey=***: Cannot connect to destination host: the device is offline"));
     for (const std::string& line : platform::Log::Captured())
         EXPECT_EQ(line.find(kApiKey), std::string::npos) << line;
-    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(server->Requests().empty());
 }
 
 TEST_F(Transport, AGetAnsweredWithAnHttpErrorCallsTheErrorCallbackAndWarns) {
     NetMonobehavior* net = Launch();
-    server.Answer("/missing", 404, "gone");
     std::optional<std::string> error;
     bool succeeded = false;
-    net->Get(server.Base() + "/missing", [&](const platform::HttpRequest&) { succeeded = true; },
+    net->Get(server->url() + "/missing", [&](const platform::HttpRequest&) { succeeded = true; },
              [&](const platform::HttpRequest& request) { error = request.error(); });
     RunUntil([&] { return error.has_value(); });
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(*error, "HTTP/1.1 404 Not Found");
-    EXPECT_TRUE(Logged(server.Base() + "/missing: HTTP/1.1 404 Not Found"));
+    EXPECT_TRUE(Logged(server->url() + "/missing: HTTP/1.1 404 Not Found"));
 }
 
 TEST_F(Transport, APostAnsweredWithAnHttpErrorCountsAsSuccess) {
+    Serve({.remoteConfig = "{}", .responses = {{"POST", "/broken", 500}}});
     Launch();
-    server.Answer("/broken", 500, "oops");
     long status = 0;
     CSLevelLog record;
-    record.Send(server.Base() + "/broken", false, [&](const platform::HttpRequest& request) {
+    record.Send(server->url() + "/broken", false, [&](const platform::HttpRequest& request) {
         status = request.responseCode();
     });
     RunUntil([&] { return status != 0; });
     EXPECT_EQ(status, 500);
-    EXPECT_TRUE(Logged("Response-Send: oops "));
+    EXPECT_TRUE(Logged("Response-Send: forced 500 "));
 }
 
 TEST_F(Transport, ARemoteAnswerIsTakenOnlyWhenItMentionsDataAndReadsAsJson) {
@@ -286,7 +231,7 @@ TEST_F(Transport, ARemoteAnswerIsTakenOnlyWhenItMentionsDataAndReadsAsJson) {
         stored.data.Push_indexShow = 9;
         RemoteConfigManager::SetConfig(stored);
         updates = 0;
-        server.Answer("/api/remote_config.jsp", 200, sample.answer);
+        Serve({.remoteConfig = sample.answer});
         const size_t answered = CountLines("Response-Get: ");
         NetManager::Instance().LoadRemoteConfig("");
         RunUntil([&] { return CountLines("Response-Get: ") == answered + 1; });
