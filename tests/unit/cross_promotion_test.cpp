@@ -1,17 +1,15 @@
-// Cross-promotion: the list of the maker's other games from a server in this process, the home
-// icon's rotation and its downloaded pictures, the promoted game of the remote configuration,
-// and the promotion panel.
+// Cross-promotion: the list of the maker's other games from the local collector, the home icon's
+// rotation and its downloaded pictures, the promoted game of the remote configuration, and the
+// promotion panel.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -41,7 +39,9 @@
 #include "services/tesk_push_more_games_builder.h"
 #include "sound/sound_service_builder.h"
 #include "support/audio_record.h"
+#include "support/collector.h"
 #include "support/engine_fixture.h"
+#include "support/service_config.h"
 #include "telemetry/net_manager.h"
 #include "telemetry/remote_config_data.h"
 #include "telemetry/service_settings.h"
@@ -49,6 +49,8 @@
 namespace {
 
 using namespace Zenthar;
+using testing_support::Collector;
+using testing_support::CollectorOptions;
 
 constexpr const char* kOwnId = "com.zenthar.powerpath";
 constexpr const char* kListPath = "/more_game/files/android.xml";
@@ -66,15 +68,22 @@ std::string PngOf(Uint8 r, Uint8 g, Uint8 b) {
     return bytes;
 }
 
+/// One game of the list; its icon is a file the collector serves beside the list.
 struct Game {
     std::string link;
     std::string icon;
     std::string name;
 };
 
+/// Three games, this one among them; the collector has the icons of the other two.
+const std::vector<Game> kThreeGames{
+    {"https://play.google.com/store/apps/details?id=com.zenthar.powerpath", "own.png", "Powerpath"},
+    {"https://play.google.com/store/apps/details?id=com.zenthar.tiles", "tiles.png", "Tile Tumble"},
+    {"https://play.google.com/store/apps/details?id=com.zenthar.rope", "rope.png", "Rope Peg"}};
+
 std::string AppXml(const Game& game) {
-    return "<app><link>" + game.link + "</link><icon>" + game.icon + "</icon><name>" + game.name +
-           "</name></app>";
+    return "<app><link>" + game.link + "</link><icon>{url}/more_game/files/" + game.icon +
+           "</icon><name>" + game.name + "</name></app>";
 }
 
 std::string ListXml(const std::vector<Game>& games) {
@@ -83,35 +92,24 @@ std::string ListXml(const std::vector<Game>& games) {
     return xml + "</moregames>";
 }
 
+/// A collector with the list of kThreeGames and its icons.
+CollectorOptions ThreeGames() {
+    return {.moreGames = ListXml(kThreeGames),
+            .files = {{"tiles.png", PngOf(255, 0, 0)}, {"rope.png", PngOf(0, 255, 0)}}};
+}
+
 /// How many developer-log lines read exactly `line`.
 long LogCount(const std::string& line) {
     const auto lines = platform::Log::Captured();
     return std::count(lines.begin(), lines.end(), line);
 }
 
-/// A running game world and a server of the list and the icons on 127.0.0.1.
+/// A running game world whose HTTP client trusts the collectors a test starts.
 class CrossPromotion : public testing::Test {
 protected:
     CrossPromotion() {
-        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            const auto found = answers.find(request.path);
-            if (found == answers.end()) {
-                response.status = 404;
-                response.set_content("Page not found", "text/plain");
-                return;
-            }
-            response.status = found->second.first;
-            response.set_content(found->second.second, "application/octet-stream");
-        });
-        // One request per connection: stopping the server then waits for no idle connection.
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        VeloNetWork::ServiceSettings settings;
-        settings.moreGamesHost = Url("");
-        VeloNetWork::ServiceSettings::Set(settings);
+        world.engine.http().SetCaFile(Collector::certificate());
+        VeloNetWork::ServiceSettings::Set({});
         platform::Device::SetApplication(kOwnId, "1.0");
         platform::Application::SetOpensThroughSystem(false);
         platform::Application::TakeOpenedUrls();
@@ -120,32 +118,23 @@ protected:
         RemoteConfigManager::Forget();
     }
     ~CrossPromotion() override {
-        server.stop();
-        thread.join();
         VeloNetWork::ServiceSettings::Set({});
         RemoteConfigManager::Forget();
     }
 
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
+    /// Starts a collector with these answers (stopping the previous one) and points the game's
+    /// services at it.
+    void Serve(CollectorOptions options) {
+        collector.reset();
+        collector = std::make_unique<Collector>(std::move(options));
+        VeloNetWork::ServiceSettings::Set(testing_support::SettingsFor(*collector));
     }
-    void Answer(const std::string& path, std::string body, int status = 200) {
-        std::lock_guard lock(mutex);
-        answers[path] = {status, std::move(body)};
-    }
-    /// Three games, this one among them, with icons this server has.
-    std::vector<Game> ThreeGames() {
-        Answer("/icons/tiles.png", PngOf(255, 0, 0));
-        Answer("/icons/rope.png", PngOf(0, 255, 0));
-        return {{"https://play.google.com/store/apps/details?id=com.zenthar.powerpath",
-                 Url("/icons/own.png"), "Powerpath"},
-                {"https://play.google.com/store/apps/details?id=com.zenthar.tiles",
-                 Url("/icons/tiles.png"), "Tile Tumble"},
-                {"https://play.google.com/store/apps/details?id=com.zenthar.rope",
-                 Url("/icons/rope.png"), "Rope Peg"}};
+    /// The address of a file the collector serves beside the list.
+    std::string FileUrl(const std::string& name) const {
+        return collector->url() + "/more_game/files/" + name;
     }
 
-    /// Runs frames until `done` answers true. The server answers in wall-clock time, so each
+    /// Runs frames until `done` answers true. The collector answers in wall-clock time, so each
     /// frame also gives it a moment; after ten seconds the test fails.
     void RunUntil(const std::function<bool()>& done) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -167,7 +156,8 @@ protected:
     }
 
     /// The remote configuration promotes a game, as an answer does.
-    void Promote(const std::string& link, const std::string& icon = "", const std::string& name = "") {
+    void Promote(const std::string& link, const std::string& icon = "",
+                 const std::string& name = "") {
         RemoteConfigData config;
         config.data.Push_Adr_isOpenShow = true;
         config.data.Push_Adr_linkGame = link;
@@ -180,27 +170,27 @@ protected:
     /// A picture in the middle of a canvas, as the home icon.
     platform::Image* CreateIcon() {
         platform::Canvas* canvas = ui::CreateCanvas("Canvas");
-        return ui::CreateImage("imgMoreGame", canvas->transform(), "", {{0.5f, 0.5f}, {}, {400, 400}});
+        return ui::CreateImage("imgMoreGame", canvas->transform(), "",
+                               {{0.5f, 0.5f}, {}, {400, 400}});
     }
 
+    /// Outlives the world, so that the engine drops its exchanges before the collector stops.
+    std::unique_ptr<Collector> collector;
     testing_support::EngineFixture world;
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-    std::mutex mutex;
-    std::map<std::string, std::pair<int, std::string>> answers;
 };
 
 TEST_F(CrossPromotion, AListWithThisGameAmongThreeRotatesTheHomeIconAmongTheOtherTwo) {
-    const std::vector<Game> games = ThreeGames();
-    Answer(kListPath, ListXml(games));
+    Serve(ThreeGames());
+    const std::vector<Game>& games = kThreeGames;
     Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
     int loaded = 0;
-    Tesk_PushMoreGames::CbLoadMoregame.Add(*platform::GameObject::Create("HomeIcon"), [&] { ++loaded; });
+    Tesk_PushMoreGames::CbLoadMoregame.Add(*platform::GameObject::Create("HomeIcon"),
+                                           [&] { ++loaded; });
     LoadList();
     EXPECT_EQ(promotion->IdGame, kOwnId);
-    EXPECT_EQ(promotion->linkApp, (std::vector<std::string>{games[1].link, games[2].link}));
-    EXPECT_EQ(promotion->linkIcon, (std::vector<std::string>{games[1].icon, games[2].icon}));
+    ASSERT_EQ(promotion->linkApp, (std::vector<std::string>{games[1].link, games[2].link}));
+    ASSERT_EQ(promotion->linkIcon,
+              (std::vector<std::string>{FileUrl(games[1].icon), FileUrl(games[2].icon)}));
     EXPECT_EQ(promotion->lstNamegames, (std::vector<std::string>{"Tile Tumble", "Rope Peg"}));
     EXPECT_EQ(loaded, 1);
 
@@ -224,25 +214,31 @@ TEST_F(CrossPromotion, AListWithThisGameAmongThreeRotatesTheHomeIconAmongTheOthe
 }
 
 TEST_F(CrossPromotion, AListThatFailsLogsWhyAndAnAppMissingAChildEndsTheListThere) {
-    const std::vector<Game> games = ThreeGames();
+    const std::vector<Game>& games = kThreeGames;
     const std::string missingIcon = "<app><link>https://x/?id=b</link><name>B</name></app>";
     const struct Case {
         const char* what;
-        int status;
-        std::string body;
+        CollectorOptions answer;
         std::string logLine;
         size_t games;
     } cases[] = {
-        {"an empty body", 200, "", "don't load!", 0},
-        {"no list on the host", 404, "Page not found", "don't load!", 0},
-        {"an error status, whatever its body", 500, ListXml(games), "don't load!", 0},
-        {"no XML", 200, "<moregames><app>", " something else!", 0},
-        {"an app without its icon", 200,
-         "<moregames>" + AppXml(games[1]) + missingIcon + AppXml(games[2]) + "</moregames>", "", 1},
+        {"an empty body", {.moreGames = ""}, "don't load!", 0},
+        {"no list on the host", {}, "don't load!", 0},
+        // "forced 500" is no XML: had the body been read, " something else!" would be logged.
+        {"an error status, though the list is there",
+         {.moreGames = ListXml(games), .responses = {{"GET", kListPath, 500}}},
+         "don't load!",
+         0},
+        {"no XML", {.moreGames = "<moregames><app>"}, " something else!", 0},
+        {"an app without its icon",
+         {.moreGames =
+              "<moregames>" + AppXml(games[1]) + missingIcon + AppXml(games[2]) + "</moregames>"},
+         "",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Answer(kListPath, c.body, c.status);
+        Serve(c.answer);
         const long logged = c.logLine.empty() ? 0 : LogCount(c.logLine);
         Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
         int loaded = 0;
@@ -282,7 +278,7 @@ TEST_F(CrossPromotion, ThePromotedGamesPackageIsTheLinksPartAfterItsIdQuery) {
 }
 
 TEST_F(CrossPromotion, RandomIconMoregameTwiceKeepsOneRotationChangingEveryFiveSeconds) {
-    Answer(kListPath, ListXml(ThreeGames()));
+    Serve(ThreeGames());
     Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
     LoadList();
     platform::HttpClient::Current().TakeStarted();
@@ -292,7 +288,7 @@ TEST_F(CrossPromotion, RandomIconMoregameTwiceKeepsOneRotationChangingEveryFiveS
     world.Frames(12 * 60);
     int iconRequests = 0;
     for (const auto& started : platform::HttpClient::Current().TakeStarted())
-        iconRequests += started.url.find("/icons/") != std::string::npos;
+        iconRequests += std::ranges::count(promotion->linkIcon, started.url) > 0;
     EXPECT_EQ(promotion->count, 3) << "changes at 0, 5 and 10 s";
     EXPECT_EQ(iconRequests, 1 + 3) << "the first rotation's change, then the second rotation's";
 }
@@ -303,17 +299,16 @@ TEST_F(CrossPromotion, AnIconDownloadThatFailsLeavesThePreviousPicture) {
         R"(<rect width="10" height="10" fill="#00FF00"/></svg>)";
     std::string huge = PngOf(255, 0, 0);
     huge.replace(16, 8, std::string("\x00\x01\x86\xA0\x00\x01\x86\xA0", 8));  // 100000 × 100000
-    Answer("/icons/red.png", PngOf(255, 0, 0));
-    Answer("/icons/green.svg", svg);
-    Answer("/icons/text", "not a picture");
-    Answer("/icons/huge.png", huge);
+    Serve({.files = {{"red.png", PngOf(255, 0, 0)},
+                     {"green.svg", svg},
+                     {"text", "not a picture"},
+                     {"huge.png", huge}}});
     const struct Case {
-        const char* path;
+        const char* file;
         SDL_Color shown;
     } cases[] = {
-        {"/icons/red.png", {255, 0, 0, 255}},  {"/icons/green.svg", {0, 255, 0, 255}},
-        {"/icons/text", {0, 255, 0, 255}},     {"/icons/huge.png", {0, 255, 0, 255}},
-        {"/icons/missing", {0, 255, 0, 255}},
+        {"red.png", {255, 0, 0, 255}},  {"green.svg", {0, 255, 0, 255}}, {"text", {0, 255, 0, 255}},
+        {"huge.png", {0, 255, 0, 255}}, {"missing", {0, 255, 0, 255}},
     };
     Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
     platform::Image* icon = CreateIcon();
@@ -322,14 +317,15 @@ TEST_F(CrossPromotion, AnIconDownloadThatFailsLeavesThePreviousPicture) {
     platform::OffscreenTarget target;
     platform::RenderSystem renderer(target.renderer());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        promotion->linkIconPush = Url(c.path);
+        SCOPED_TRACE(c.file);
+        promotion->linkIconPush = FileUrl(c.file);
         promotion->CreateIconPush(icon);
         Settle();
         renderer.Render();
         SDL_Surface* surface = target.surface();
         const auto pixel = static_cast<const Uint32*>(
-            surface->pixels)[platform::Screen::height() / 2 * surface->pitch / 4 + platform::Screen::width() / 2];
+            surface->pixels)[platform::Screen::height() / 2 * surface->pitch / 4 +
+                             platform::Screen::width() / 2];
         SDL_Color drawn{};
         SDL_GetRGB(pixel, surface->format, &drawn.r, &drawn.g, &drawn.b);
         EXPECT_EQ(drawn.r, c.shown.r);
@@ -339,6 +335,7 @@ TEST_F(CrossPromotion, AnIconDownloadThatFailsLeavesThePreviousPicture) {
 }
 
 TEST_F(CrossPromotion, ANewcomerRemovesItselfWithoutSubscribingAndTheFirstOutlivesSceneChanges) {
+    Serve({});
     platform::SceneManager::Register("CrossPromotionTest.Scene", [] { CreateTeskPushMoreGames(); });
     platform::SceneManager::LoadFirstScene("CrossPromotionTest.Scene");
     world.Frames(1);
@@ -376,11 +373,11 @@ platform::Button* FindButton(platform::GameObject& root, const std::string& name
 
 TEST_F(CrossPromotion, ThePanelsDownloadButtonPaysTheBonusFollowsTheLinkAndCloses) {
     const std::string link = "https://play.google.com/store/apps/details?id=com.maker.hero";
-    Answer("/icons/hero.png", PngOf(255, 0, 0));
+    Serve({.files = {{"hero.png", PngOf(255, 0, 0)}}});
     CreateSoundMusicManager();
     Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
     world.Frames(1);
-    Promote(link, Url("/icons/hero.png"), "Hero Run");
+    Promote(link, FileUrl("hero.png"), "Hero Run");
     platform::Canvas* canvas = ui::CreateCanvas("Canvas");
     auto* counter = ui::CreateText("txtCoin", canvas->transform(), "", 48, {})
                         ->gameObject()
