@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <utility>
 #include <iostream>
+#include <utility>
 
 #include "app/window.h"
 #include "driver/command_line.h"
@@ -41,8 +41,8 @@ std::unique_ptr<platform::SettingsStore> OpenStore(const std::filesystem::path& 
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     if (error)
-        throw platform::EnvironmentFailure(dataDir.string() + ": cannot create the data folder: " +
-                                           error.message());
+        throw platform::EnvironmentFailure(dataDir.string() +
+                                           ": cannot create the data folder: " + error.message());
     return platform::SettingsStore::OpenFile(dataDir / "settings.db");
 }
 
@@ -62,8 +62,8 @@ void Play(GameSession& session, Window& window) {
         const double seconds = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
         session.Frame(std::min(seconds, 0.1));
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                             SDL_GetPerformanceFrequency();
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
         if (spent < GameSession::kFrameSeconds)
             SDL_Delay(static_cast<uint32_t>((GameSession::kFrameSeconds - spent) * 1000));
     }
@@ -86,7 +86,8 @@ int Run(const std::vector<std::string>& args) {
 
     std::vector<ScriptCommand> script;
     if (options.script)
-        script = ParseScript(platform::Resources::ReadFile(*options.script), options.script->string());
+        script =
+            ParseScript(platform::Resources::ReadFile(*options.script), options.script->string());
     if (options.headless && !options.script)
         throw platform::BadInput("powerpath: --headless runs a --script");
 
@@ -116,8 +117,9 @@ int Run(const std::vector<std::string>& args) {
             window->Present();
             if (std::exchange(presented, true)) return;
             const auto since = std::chrono::steady_clock::now() - processStart;
-            platform::Log::Info("First frame presented {} ms after start",
-                                std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+            platform::Log::Info(
+                "First frame presented {} ms after start",
+                std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
         });
     }
     try {

@@ -36,7 +36,8 @@ void HandlePointer(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 platform::Input::PointerUp({float(event.button.x), float(event.button.y)});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -57,8 +58,9 @@ std::unique_ptr<Window> Window::Open() {
         throw platform::EnvironmentFailure(
             "powerpath: no display: set DISPLAY (or WAYLAND_DISPLAY), or run with --headless");
     }
-    SDL_Window* window = SDL_CreateWindow("Powerpath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("Powerpath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                         kHeight, SDL_WINDOW_RESIZABLE);
     if (!window)
         throw platform::EnvironmentFailure(std::string("powerpath: cannot open a window: ") +
                                            SDL_GetError());
@@ -66,7 +68,8 @@ std::unique_ptr<Window> Window::Open() {
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         SDL_DestroyWindow(window);
-        throw platform::EnvironmentFailure(std::string("powerpath: cannot draw: ") + SDL_GetError());
+        throw platform::EnvironmentFailure(std::string("powerpath: cannot draw: ") +
+                                           SDL_GetError());
     }
     return std::unique_ptr<Window>(new Window(window, renderer));
 }
@@ -94,10 +97,15 @@ bool Window::PumpEvents(platform::Engine& engine) {
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                SetPaused(engine, true);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(engine, false); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                SetPaused(engine, false);
+                break;
+            default:
+                break;
         }
     }
     return true;

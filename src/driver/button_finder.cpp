@@ -47,7 +47,8 @@ std::variant<PressableButton, std::string> FindPressable(const std::string& name
     const platform::Vector2 centre{area.min.x + area.size.x / 2, area.min.y + area.size.y / 2};
     platform::GameObject* top = platform::Input::PressTarget(centre);
     if (platform::HandlerOf(top) != button)
-        return name + " is covered by " + (top ? top->name() : std::string("nothing that takes taps"));
+        return name + " is covered by " +
+               (top ? top->name() : std::string("nothing that takes taps"));
     return PressableButton{button, centre};
 }
 

@@ -29,7 +29,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw platform::BadInput("powerpath: " + flag + ": needs a value");
+            if (i + 1 >= args.size())
+                throw platform::BadInput("powerpath: " + flag + ": needs a value");
             return args[++i];
         };
         if (flag == "--help") {
@@ -70,7 +71,8 @@ std::string Usage() {
            "\n"
            "POWERPATH_CONFIG=FILE replaces assets/config/services.json for a run.\n"
            "\n"
-           "Exit status: 0 success, 1 a check failed, 2 bad input, 3 the environment stops the game.\n";
+           "Exit status: 0 success, 1 a check failed, 2 bad input, 3 the environment stops the "
+           "game.\n";
 }
 
 std::filesystem::path ResolveDataDir(const Options& options) {
@@ -80,7 +82,8 @@ std::filesystem::path ResolveDataDir(const Options& options) {
     if (auto home = Environment("HOME"))
         return std::filesystem::path(*home) / ".local" / "share" / "powerpath";
     throw platform::EnvironmentFailure(
-        "powerpath: no data folder: set HOME, XDG_DATA_HOME or POWERPATH_DATA_DIR, or pass --data-dir");
+        "powerpath: no data folder: set HOME, XDG_DATA_HOME or POWERPATH_DATA_DIR, or pass "
+        "--data-dir");
 }
 
 bool ResolveOffline(const Options& options) {

@@ -24,10 +24,13 @@ GameSession::~GameSession() {
     offscreenRenderer_.reset();
     offscreen_.reset();
     engine_.reset();
-    if (platform::SettingsStore::Current() == store_.get()) platform::SettingsStore::SetCurrent(nullptr);
+    if (platform::SettingsStore::Current() == store_.get())
+        platform::SettingsStore::SetCurrent(nullptr);
 }
 
-void GameSession::Start() { platform::SceneManager::LoadFirstScene(kStartScene); }
+void GameSession::Start() {
+    platform::SceneManager::LoadFirstScene(kStartScene);
+}
 
 void GameSession::Frame(double seconds) {
     engine_->RunFrame(seconds);
@@ -38,7 +41,9 @@ void GameSession::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
-void GameSession::Flush() { store_->Flush(); }
+void GameSession::Flush() {
+    store_->Flush();
+}
 
 void GameSession::Screenshot(const std::string& file) {
     if (!renderer_) {

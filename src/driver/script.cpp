@@ -57,8 +57,8 @@ bool IsPoint(const json& value) {
 }
 
 bool IsTextList(const json& value) {
-    return value.is_array() &&
-           std::all_of(value.begin(), value.end(), [](const json& item) { return item.is_string(); });
+    return value.is_array() && std::all_of(value.begin(), value.end(),
+                                           [](const json& item) { return item.is_string(); });
 }
 
 /// Why the value does not fit the kind, or "" when it does.
@@ -67,13 +67,19 @@ std::string Mismatch(Kind kind, const json& value) {
         case Kind::Seconds:
             return value.is_number() && value.get<double>() >= 0 ? "" : "a number of at least 0";
         case Kind::Count:
-            return value.is_number_integer() && value.get<int64_t>() >= 0 ? ""
-                                                                          : "a whole number of at least 0";
-        case Kind::Integer: return value.is_number_integer() ? "" : "a whole number";
-        case Kind::Number: return value.is_number() ? "" : "a number";
-        case Kind::Text: return value.is_string() ? "" : "a text";
-        case Kind::TextList: return IsTextList(value) ? "" : "a list of texts";
-        case Kind::Point: return IsPoint(value) ? "" : "a point [x, y]";
+            return value.is_number_integer() && value.get<int64_t>() >= 0
+                       ? ""
+                       : "a whole number of at least 0";
+        case Kind::Integer:
+            return value.is_number_integer() ? "" : "a whole number";
+        case Kind::Number:
+            return value.is_number() ? "" : "a number";
+        case Kind::Text:
+            return value.is_string() ? "" : "a text";
+        case Kind::TextList:
+            return IsTextList(value) ? "" : "a list of texts";
+        case Kind::Point:
+            return IsPoint(value) ? "" : "a point [x, y]";
     }
     return "";
 }
@@ -88,7 +94,8 @@ void CheckFields(const json& entry, const std::string& cmd, const Shape& shape, 
     }
     for (const auto& [name, field] : shape)
         if (field.required && !entry.contains(name)) Fail(index, cmd + ": " + name + ": missing");
-    if (cmd == "set" && entry.contains("int") + entry.contains("float") + entry.contains("text") != 1)
+    if (cmd == "set" &&
+        entry.contains("int") + entry.contains("float") + entry.contains("text") != 1)
         Fail(index, "set: give exactly one of int, float or text");
     if (cmd == "ad" && entry["action"] != "finish" && entry["action"] != "close")
         Fail(index, "ad: action must be \"finish\" or \"close\"");
@@ -113,7 +120,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
     } catch (const json::exception& error) {  // out_of_range too, for a number beyond a double
         throw platform::BadInput(fileName + ": not valid JSON: " + error.what());
     }
-    if (!parsed.is_array()) throw platform::BadInput(fileName + ": a script is a JSON array of commands");
+    if (!parsed.is_array())
+        throw platform::BadInput(fileName + ": a script is a JSON array of commands");
     std::vector<ScriptCommand> commands;
     for (size_t i = 0; i < parsed.size(); ++i)
         commands.push_back(ParseCommand(std::move(parsed[i]), static_cast<int>(i)));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <ostream>
+#include <thread>
 
 #include "driver/button_finder.h"
 #include "driver/figure_view.h"
@@ -106,7 +106,8 @@ void ScriptDriver::Drag(const ScriptCommand& command) {
     platform::Input::PointerDown(from);
     for (int frame = 1; frame < frames; ++frame) {
         session_.Frame();
-        platform::Input::PointerMove(from + (to - from) * (static_cast<float>(frame) / (frames - 1)));
+        platform::Input::PointerMove(from +
+                                     (to - from) * (static_cast<float>(frame) / (frames - 1)));
     }
     if (frames == 1) platform::Input::PointerMove(to);
     platform::Input::PointerUp(to);
@@ -146,10 +147,12 @@ void ScriptDriver::Figure(const ScriptCommand& command) {
 void ScriptDriver::NetIdle(const ScriptCommand& command) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration<double>(GameSession::kFrameSeconds);
-    const auto deadline = Clock::now() + std::chrono::duration<double>(command.fields["timeout"].get<double>());
+    const auto deadline =
+        Clock::now() + std::chrono::duration<double>(command.fields["timeout"].get<double>());
     platform::HttpClient& http = session_.engine().http();
     // Frames keep their 1/60 s of game time, one per 1/60 s of the wall clock.
-    for (auto next = Clock::now(); http.InFlight() > 0; next += std::chrono::duration_cast<Clock::duration>(frame)) {
+    for (auto next = Clock::now(); http.InFlight() > 0;
+         next += std::chrono::duration_cast<Clock::duration>(frame)) {
         if (Clock::now() >= deadline)
             Fail(command, std::to_string(http.InFlight()) + " requests still in flight");
         std::this_thread::sleep_until(next);
@@ -160,7 +163,8 @@ void ScriptDriver::NetIdle(const ScriptCommand& command) {
 void ScriptDriver::Ad(const ScriptCommand& command) {
     platform::ScriptedAdClient* ads = platform::ScriptedAdClient::Current();
     const bool finish = command.fields["action"] == "finish";
-    if (!ads || !(finish ? ads->Finish() : ads->Close())) Fail(command, "no rewarded video is showing");
+    if (!ads || !(finish ? ads->Finish() : ads->Close()))
+        Fail(command, "no rewarded video is showing");
 }
 
 void ScriptDriver::Dump(const ScriptCommand& command) {

@@ -22,7 +22,9 @@ namespace {
 using nlohmann::ordered_json;
 
 /// Seconds rounded to the microsecond: sums of 1/60 s otherwise print as 3.9999999999999907.
-double Seconds(double value) { return std::round(value * 1e6) / 1e6; }
+double Seconds(double value) {
+    return std::round(value * 1e6) / 1e6;
+}
 
 ordered_json SceneName() {
     const std::string name = platform::SceneManager::GetActiveScene().name;
@@ -54,10 +56,14 @@ ordered_json Panels() {
 
 const char* OpName(platform::AudioRecordEntry::Op op) {
     switch (op) {
-        case platform::AudioRecordEntry::Op::OneShot: return "oneshot";
-        case platform::AudioRecordEntry::Op::Play: return "play";
-        case platform::AudioRecordEntry::Op::Pause: return "pause";
-        case platform::AudioRecordEntry::Op::Stop: return "stop";
+        case platform::AudioRecordEntry::Op::OneShot:
+            return "oneshot";
+        case platform::AudioRecordEntry::Op::Play:
+            return "play";
+        case platform::AudioRecordEntry::Op::Pause:
+            return "pause";
+        case platform::AudioRecordEntry::Op::Stop:
+            return "stop";
     }
     return "";
 }
@@ -90,7 +96,8 @@ ordered_json Ad() {
 ordered_json Requests() {
     ordered_json requests = ordered_json::array();
     for (const auto& started : platform::Engine::Current().http().TakeStarted())
-        requests.push_back({{"method", started.method}, {"url", VeloNetWork::MaskSecrets(started.url)}});
+        requests.push_back(
+            {{"method", started.method}, {"url", VeloNetWork::MaskSecrets(started.url)}});
     return requests;
 }
 

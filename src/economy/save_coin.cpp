@@ -37,7 +37,9 @@ int64_t CountUpStep(int64_t shown, int64_t balance) {
 
 platform::Ref<SaveCoin> SaveCoin::instance;
 
-void SaveCoin::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void SaveCoin::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void SaveCoin::InitCoin(int32_t Plus) {
     // A new count replaces one still running, which would otherwise race it to another end.

@@ -8,7 +8,8 @@
 namespace Zenthar {
 
 void SaveDiamod::Update() {
-    if (platform::Text* text = txtDiamod.get()) text->SetText(std::to_string(VariableSystem::Gems()));
+    if (platform::Text* text = txtDiamod.get())
+        text->SetText(std::to_string(VariableSystem::Gems()));
 }
 
 }  // namespace Zenthar

@@ -6,6 +6,8 @@ namespace Zenthar {
 
 platform::Ref<ControlCanvas> ControlCanvas::instance;
 
-void ControlCanvas::OnClick_HomeUI() { platform::SceneManager::LoadScene("HomeUI_Scene"); }
+void ControlCanvas::OnClick_HomeUI() {
+    platform::SceneManager::LoadScene("HomeUI_Scene");
+}
 
 }  // namespace Zenthar

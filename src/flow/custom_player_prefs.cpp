@@ -1,15 +1,17 @@
 #include "flow/custom_player_prefs.h"
 
 #include <charconv>
-#include <optional>
 #include <cstdio>
+#include <optional>
 
 #include "platform/settings_store.h"
 
 namespace Zenthar {
 namespace {
 
-platform::SettingsStore& Store() { return *platform::SettingsStore::Current(); }
+platform::SettingsStore& Store() {
+    return *platform::SettingsStore::Current();
+}
 
 void FlushWhen(bool isSaveImmediately) {
     if (isSaveImmediately) Store().Flush();
@@ -90,7 +92,9 @@ std::string CustomPlayerPrefs::GetString(const std::string& key, const std::stri
     return Store().GetString(key).value_or(defaultValue);
 }
 
-bool CustomPlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
+bool CustomPlayerPrefs::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
 
 void CustomPlayerPrefs::DeleteKey(const std::string& key) {
     Store().DeleteKey(key);
@@ -102,6 +106,8 @@ void CustomPlayerPrefs::DeleteAll() {
     Store().Flush();
 }
 
-void CustomPlayerPrefs::Save() { Store().Flush(); }
+void CustomPlayerPrefs::Save() {
+    Store().Flush();
+}
 
 }  // namespace Zenthar

@@ -9,9 +9,13 @@ namespace Zenthar {
 
 platform::Ref<Game_Manager> Game_Manager::instance;
 
-int32_t Game_Manager::GetLevel() { return CustomPlayerPrefs::GetInt(LEVEL, 1); }
+int32_t Game_Manager::GetLevel() {
+    return CustomPlayerPrefs::GetInt(LEVEL, 1);
+}
 
-void Game_Manager::SetLevel(int32_t indexLevel) { CustomPlayerPrefs::SetInt(LEVEL, indexLevel); }
+void Game_Manager::SetLevel(int32_t indexLevel) {
+    CustomPlayerPrefs::SetInt(LEVEL, indexLevel);
+}
 
 void Game_Manager::Awake() {
     platform::RegisterWhenEmpty(instance, this);

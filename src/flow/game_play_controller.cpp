@@ -11,7 +11,9 @@ namespace Zenthar {
 
 platform::Ref<GamePlayController> GamePlayController::instance;
 
-void GamePlayController::Awake() { platform::KeepFirstInstance(instance, this); }
+void GamePlayController::Awake() {
+    platform::KeepFirstInstance(instance, this);
+}
 
 void GamePlayController::OnDestroy() {
     if (instance == this) instance = nullptr;

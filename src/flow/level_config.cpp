@@ -8,7 +8,8 @@ void LevelConfig::_LevelConfig() {
         // The unlocked level is read again on every pass, as the stored value may change.
         const int32_t unlocked = Game_Manager::GetLevel();
         Levels::SetGameState(index, GameState::Playing);
-        Levels::SetLevelState(index, index < unlocked - 1 ? LevelState::Played : LevelState::NotPlay);
+        Levels::SetLevelState(index,
+                              index < unlocked - 1 ? LevelState::Played : LevelState::NotPlay);
     }
 }
 

@@ -7,7 +7,9 @@ namespace Zenthar {
 
 platform::Ref<LevelInfor> LevelInfor::instance;
 
-void LevelInfor::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void LevelInfor::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void LevelInfor::Start() {
     PlayerProperties* player = Player.get();

@@ -11,14 +11,15 @@ namespace Zenthar {
 
 platform::Ref<LevelLoader> LevelLoader::instance;
 
-void LevelLoader::Awake() { platform::KeepFirstInstance(instance, this); }
+void LevelLoader::Awake() {
+    platform::KeepFirstInstance(instance, this);
+}
 
 void LevelLoader::InitLevel() {
     const int32_t level = CustomPlayerPrefs::GetInt("currentLevel");
     board = LoadBoard(BoardPath(level));
     platform::GameObject* built = nullptr;
-    platform::Engine::Current().Construct(
-        [&] { built = buildBoard(*board, level, transform()); });
+    platform::Engine::Current().Construct([&] { built = buildBoard(*board, level, transform()); });
     obj = built;
 
     LevelInfor* info = built->GetComponent<LevelInfor>();

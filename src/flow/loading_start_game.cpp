@@ -21,7 +21,9 @@ void LoadingStartGame::Start() {
     LoadGame(scene);
 }
 
-void LoadingStartGame::LoadGame(const std::string& nameScene) { StartCoroutine(LoadScene(nameScene)); }
+void LoadingStartGame::LoadGame(const std::string& nameScene) {
+    StartCoroutine(LoadScene(nameScene));
+}
 
 platform::Coroutine LoadingStartGame::LoadScene(std::string nameScene) {
     co_await platform::NextFrame();
@@ -32,7 +34,8 @@ platform::Coroutine LoadingStartGame::LoadScene(std::string nameScene) {
         ++m;
         if (m > 100 && load->progress >= 0.9f) {
             if (nameScene == "GamePlayScene")
-                if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->MusicGame();
+                if (SoundMusicManager* sound = SoundMusicManager::instance.get())
+                    sound->MusicGame();
             co_await platform::WaitForSeconds(0.5);
             load->allowSceneActivation = true;
             while (!load->isDone) co_await platform::NextFrame();

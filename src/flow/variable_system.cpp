@@ -7,13 +7,21 @@
 namespace Zenthar {
 
 // Each variable: its key and default, read and written through CustomPlayerPrefs.
-#define POWERPATH_INT_VARIABLE(Name, Key, Default)                                   \
-    int32_t VariableSystem::Name() { return CustomPlayerPrefs::GetInt(Key, Default); } \
-    void VariableSystem::Set##Name(int32_t value) { CustomPlayerPrefs::SetInt(Key, value); }
+#define POWERPATH_INT_VARIABLE(Name, Key, Default)      \
+    int32_t VariableSystem::Name() {                    \
+        return CustomPlayerPrefs::GetInt(Key, Default); \
+    }                                                   \
+    void VariableSystem::Set##Name(int32_t value) {     \
+        CustomPlayerPrefs::SetInt(Key, value);          \
+    }
 
-#define POWERPATH_FLAG_VARIABLE(Name, Key)                                              \
-    bool VariableSystem::Name() { return CustomPlayerPrefs::GetBool(Key); }              \
-    void VariableSystem::Set##Name(bool value) { CustomPlayerPrefs::SetBool(Key, value); }
+#define POWERPATH_FLAG_VARIABLE(Name, Key)       \
+    bool VariableSystem::Name() {                \
+        return CustomPlayerPrefs::GetBool(Key);  \
+    }                                            \
+    void VariableSystem::Set##Name(bool value) { \
+        CustomPlayerPrefs::SetBool(Key, value);  \
+    }
 
 POWERPATH_INT_VARIABLE(IDLevelSelect, "IDLevelSelect", 0)
 POWERPATH_INT_VARIABLE(Coins, "Coins", 0)
@@ -43,10 +51,16 @@ POWERPATH_FLAG_VARIABLE(IsShowPushFirst, "isShowPush")
 #undef POWERPATH_INT_VARIABLE
 #undef POWERPATH_FLAG_VARIABLE
 
-std::string VariableSystem::_Wepon() { return CustomPlayerPrefs::GetString("Wepon", "kiem"); }
-void VariableSystem::Set_Wepon(const std::string& value) { CustomPlayerPrefs::SetString("Wepon", value); }
+std::string VariableSystem::_Wepon() {
+    return CustomPlayerPrefs::GetString("Wepon", "kiem");
+}
+void VariableSystem::Set_Wepon(const std::string& value) {
+    CustomPlayerPrefs::SetString("Wepon", value);
+}
 
-int32_t VariableSystem::LevelMax() { return Levels::Count(); }
+int32_t VariableSystem::LevelMax() {
+    return Levels::Count();
+}
 
 float VariableSystem::CountTimePlay() {
     return CustomPlayerPrefs::GetFloat("CountTimePlay", platform::Time::timeSinceLevelLoad());

@@ -45,7 +45,9 @@ void Apply(const BandFit& fit, platform::GameObject& background) {
 
 }  // namespace
 
-void ChangeBG::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void ChangeBG::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void ChangeBG::Start() {
     ScaleBG();

@@ -9,7 +9,9 @@ namespace Zenthar {
 
 platform::Ref<HeroHomeAnimController> HeroHomeAnimController::instance;
 
-void HeroHomeAnimController::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void HeroHomeAnimController::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void HeroHomeAnimController::SetHeroAnimIdle() {
     platform::SkeletonAnimation* figure = skeletonAnimation.get();

@@ -8,7 +8,9 @@ namespace Zenthar {
 
 platform::Ref<PanelHomeUI> PanelHomeUI::instance;
 
-void PanelHomeUI::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void PanelHomeUI::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void PanelHomeUI::Start() {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->MusicHome();

@@ -26,8 +26,8 @@ enum class DependencyStatus {
 template <>
 struct EnumNames<DependencyStatus> {
     static constexpr std::array names{
-        "Available",           "UnavailableDisabled",       "UnavailableInvalid",
-        "UnavailableMissing",  "UnavailablePermission",     "UnavailableUpdateRequired",
+        "Available",           "UnavailableDisabled",   "UnavailableInvalid",
+        "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdateRequired",
         "UnavailableUpdating", "UnavailableOther",
     };
 };

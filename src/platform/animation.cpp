@@ -20,9 +20,12 @@ size_t KeyAt(const std::vector<Key>& keys, float time) {
 /// How far along the way to the next key `progress` (0–1) of its time is.
 float Shape(Curve curve, float progress) {
     switch (curve) {
-        case Curve::Linear: return progress;
-        case Curve::Smooth: return Evaluate(Ease::InOutQuad, progress);
-        case Curve::Stepped: return 0;
+        case Curve::Linear:
+            return progress;
+        case Curve::Smooth:
+            return Evaluate(Ease::InOutQuad, progress);
+        case Curve::Stepped:
+            return 0;
     }
     return progress;
 }
@@ -30,7 +33,9 @@ float Shape(Curve curve, float progress) {
 void ApplyToBone(Skeleton::Bone& bone, TimelineKind kind, const std::array<float, 4>& value) {
     const BoneData& setup = *bone.data;
     switch (kind) {
-        case TimelineKind::Rotate: bone.rotation = setup.rotation + value[0]; break;
+        case TimelineKind::Rotate:
+            bone.rotation = setup.rotation + value[0];
+            break;
         case TimelineKind::Translate:
             bone.x = setup.x + value[0];
             bone.y = setup.y + value[1];
@@ -39,7 +44,8 @@ void ApplyToBone(Skeleton::Bone& bone, TimelineKind kind, const std::array<float
             bone.scaleX = setup.scaleX * value[0];
             bone.scaleY = setup.scaleY * value[1];
             break;
-        case TimelineKind::Color: break;
+        case TimelineKind::Color:
+            break;
     }
 }
 

@@ -32,9 +32,8 @@ Opener& opener() {
 /// holds control characters, is never opened.
 bool IsSafe(const std::string& url) {
     if (url.empty() || url.front() == '-') return false;
-    return std::none_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 /// Collects the openers that have finished, so none is left a zombie for long.
@@ -72,15 +71,20 @@ void OpenURL(const std::string& url) {
     opener().opened.push_back(url);
     ReapFinished();
     if (!IsSafe(url)) {
-        Log::Warning("Refused to open an address that is empty, starts with '-' or holds "
-                     "control characters");
+        Log::Warning(
+            "Refused to open an address that is empty, starts with '-' or holds "
+            "control characters");
         return;
     }
     if (opener().throughSystem) StartOpener(url);
 }
 
-void SetOpensThroughSystem(bool opens) { opener().throughSystem = opens; }
+void SetOpensThroughSystem(bool opens) {
+    opener().throughSystem = opens;
+}
 
-std::vector<std::string> TakeOpenedUrls() { return std::exchange(opener().opened, {}); }
+std::vector<std::string> TakeOpenedUrls() {
+    return std::exchange(opener().opened, {});
+}
 
 }  // namespace platform::Application

@@ -17,7 +17,9 @@ constexpr Color kInk{0.16f, 0.12f, 0.05f, 1};
 GameObject* Create(BannerPlacement placement) {
     Canvas* canvas = client_ui::CreateKeptCanvas("BannerStrip", kSortingOrder);
     const float edge = placement == BannerPlacement::Top ? 1.0f : 0.0f;
-    const client_ui::Box bar{.anchorMin = {0, edge}, .anchorMax = {1, edge}, .pivot = {0.5f, edge},
+    const client_ui::Box bar{.anchorMin = {0, edge},
+                             .anchorMax = {1, edge},
+                             .pivot = {0.5f, edge},
                              .size = {0, kHeight}};
     Image* strip = client_ui::AddImage("Bar", canvas->transform(), kBar, bar, false);
     Image* picture = client_ui::AddImage("Picture", strip->transform(), kPicture,

@@ -31,10 +31,16 @@ void Button::LateUpdate() {
     graphic->transitionTint = !IsInteractable() ? kDisabled : pressed_ ? kPressed : Color::White();
 }
 
-void Button::OnPointerDown(const PointerEvent&) { pressed_ = true; }
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed_ = true;
+}
 
-void Button::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+void Button::OnPointerUp(const PointerEvent&) {
+    pressed_ = false;
+}
 
-void Button::OnPointerClick(const PointerEvent&) { Press(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Press();
+}
 
 }  // namespace platform

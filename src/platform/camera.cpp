@@ -27,7 +27,9 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
-float Camera::PixelsPerUnit() const { return Screen::height() / (2 * orthographicSize_); }
+float Camera::PixelsPerUnit() const {
+    return Screen::height() / (2 * orthographicSize_);
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 centre = transform().position();
@@ -43,7 +45,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
             Screen::height() / 2.0f - (world.y - centre.y) * perUnit, 0};
 }
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable() {
+    Enabled().emplace_back(this);
+}
 
 void Camera::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Camera>& camera) { return camera.get() == this; });

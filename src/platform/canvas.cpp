@@ -47,19 +47,24 @@ Vector2 Canvas::FromScreen(Vector2 screenPoint) const {
             (Screen::height() / 2.0f - screenPoint.y) / scale};
 }
 
-void Canvas::UpdateLayout() { Layout(transform()); }
+void Canvas::UpdateLayout() {
+    Layout(transform());
+}
 
 std::vector<Canvas*> Canvas::All() {
     auto& canvases = Enabled();
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     std::vector<Canvas*> all;
     for (const auto& canvas : canvases) all.push_back(canvas.get());
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(all.begin(), all.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return all;
 }
 
-void Canvas::OnEnable() { Enabled().emplace_back(this); }
+void Canvas::OnEnable() {
+    Enabled().emplace_back(this);
+}
 
 void Canvas::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Canvas>& canvas) { return canvas.get() == this; });

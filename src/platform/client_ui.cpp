@@ -22,7 +22,9 @@ GameObject* AddRect(const std::string& name, Transform& parent, const Box& box) 
 
 }  // namespace
 
-Box Filling() { return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}}; }
+Box Filling() {
+    return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}};
+}
 
 Canvas* CreateKeptCanvas(const std::string& name, int sortingOrder) {
     GameObject* root = GameObject::Create(name);

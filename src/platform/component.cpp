@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -24,9 +26,13 @@ RoutineHandle Component::StartCoroutine(Coroutine routine) {
     return Engine::Current().scheduler().Start(*this, routine.Release());
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Engine::Current().scheduler().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    Engine::Current().scheduler().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Engine::Current().scheduler().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().scheduler().StopAll(*this);
+}
 
 void Component::Invoke(std::string name, float delay, std::function<void()> call) {
     if (removed_) return;

@@ -35,8 +35,8 @@ std::string NewUuid() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) uuid += '-';
         int value = nibble(source);
-        if (i == 12) value = 4;                   // version 4: random
-        if (i == 16) value = 8 | (value & 3);     // the RFC 4122 variant
+        if (i == 12) value = 4;                // version 4: random
+        if (i == 16) value = 8 | (value & 3);  // the RFC 4122 variant
         uuid += digits[value];
     }
     return uuid;
@@ -62,7 +62,8 @@ std::string KeptIdentifier(const std::filesystem::path& dataDir) {
     }
     std::error_code error;
     std::filesystem::rename(temporary, file, error);
-    if (error) Log::Warning("{}: cannot keep the device identifier: {}", file.string(), error.message());
+    if (error)
+        Log::Warning("{}: cannot keep the device identifier: {}", file.string(), error.message());
     return made;
 }
 
@@ -85,8 +86,10 @@ LocaleParts SplitLocale(const std::string& locale) {
     const size_t underscore = base.find('_');
     parts.language = base.substr(0, underscore);
     if (underscore != std::string::npos) parts.territory = base.substr(underscore + 1);
-    for (char& c : parts.language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : parts.territory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : parts.language)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : parts.territory)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return parts;
 }
 
@@ -112,8 +115,12 @@ void SetApplication(std::string identifier, std::string version) {
     facts().applicationVersion = std::move(version);
 }
 
-const std::string& ApplicationIdentifier() { return facts().applicationIdentifier; }
-const std::string& ApplicationVersion() { return facts().applicationVersion; }
+const std::string& ApplicationIdentifier() {
+    return facts().applicationIdentifier;
+}
+const std::string& ApplicationVersion() {
+    return facts().applicationVersion;
+}
 
 std::string RegionCode() {
     if (const char* region = std::getenv("POWERPATH_REGION"); region && *region) return region;
@@ -132,7 +139,9 @@ std::string TimeZoneStandardName() {
     return tzname[0];
 }
 
-void SetOffline(bool offline) { facts().offline = offline; }
+void SetOffline(bool offline) {
+    facts().offline = offline;
+}
 
 NetworkReachability InternetReachability() {
     return facts().offline ? NetworkReachability::NotReachable
@@ -145,7 +154,9 @@ namespace {
 std::tm LocalNow(int64_t& milliseconds) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     return local;

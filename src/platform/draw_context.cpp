@@ -29,7 +29,9 @@ void SetColor(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
 }
 
-int Pixels(float length) { return std::max(1, static_cast<int>(std::lround(std::fabs(length)))); }
+int Pixels(float length) {
+    return std::max(1, static_cast<int>(std::lround(std::fabs(length))));
+}
 
 }  // namespace
 
@@ -135,7 +137,9 @@ void DrawContext::Circle(Vector2 centre, float radius, Color color) const {
     for (int i = 0; i <= kSegments; ++i) {
         const float angle = 2 * static_cast<float>(M_PI) * i / kSegments;
         vertices.push_back(
-            {{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, fill, {0, 0}});
+            {{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)},
+             fill,
+             {0, 0}});
     }
     std::vector<int> indices;
     for (int i = 1; i <= kSegments; ++i) indices.insert(indices.end(), {0, i, i + 1});

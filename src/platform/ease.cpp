@@ -7,12 +7,17 @@ namespace platform {
 
 float Evaluate(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
         case Ease::Default:
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InQuint:
+            return t * t * t * t * t;
         case Ease::OutElastic: {
             if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
             constexpr float period = 0.3f;

@@ -29,9 +29,13 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    return *current;
+}
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::RunFrame(double unscaledDelta) {
     clock_.BeginFrame(unscaledDelta);
@@ -51,7 +55,9 @@ void Engine::RunFrame(double unscaledDelta) {
     clock_.EndFrame();
 }
 
-void Engine::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
+void Engine::Post(std::function<void()> call) {
+    posted_.push_back(std::move(call));
+}
 
 void Engine::RunPosted() {
     // Calls posted while these run wait for the next frame.

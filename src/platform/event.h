@@ -8,7 +8,9 @@ namespace platform {
 template <class... Args>
 class Event {
 public:
-    void AddListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
+    void AddListener(std::function<void(Args...)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
     void RemoveAllListeners() { listeners_.clear(); }
 
     /// Calls every listener. A listener may add or remove listeners, or remove the object that

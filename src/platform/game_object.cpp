@@ -39,7 +39,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::OnParentChanged(bool wasActive) {
-    if (const Transform* parent = transform_.parent()) SetSceneSlot(parent->gameObject().sceneSlot_);
+    if (const Transform* parent = transform_.parent())
+        SetSceneSlot(parent->gameObject().sceneSlot_);
     const bool active = activeInHierarchy();
     if (active == wasActive || pendingDestroy_) return;
 
@@ -67,7 +68,9 @@ const GameObject* GameObject::parentObject() const {
     return parent ? &parent->gameObject() : nullptr;
 }
 
-void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
+void Destroy(Object* object, float delay) {
+    Engine::Current().Destroy(object, delay);
+}
 
 void DontDestroyOnLoad(GameObject* object) {
     object->transform().root().gameObject().SetSceneSlot(SceneSlot::Kept);

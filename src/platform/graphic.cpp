@@ -9,6 +9,8 @@ Color Graphic::DrawColor(float alpha) const {
             color_.a * transitionTint.a * alpha};
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 }  // namespace platform

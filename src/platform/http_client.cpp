@@ -75,9 +75,13 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-HttpClient& HttpClient::Current() { return Engine::Current().http(); }
+HttpClient& HttpClient::Current() {
+    return Engine::Current().http();
+}
 
-void HttpClient::SetCaFile(std::optional<std::filesystem::path> file) { caFile_ = std::move(file); }
+void HttpClient::SetCaFile(std::optional<std::filesystem::path> file) {
+    caFile_ = std::move(file);
+}
 
 std::shared_ptr<const HttpRequest> HttpClient::Send(HttpRequestSpec spec) {
     started_.push_back({spec.method, spec.url});
@@ -164,8 +168,9 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.responseCode_);
     if (curlCode != CURLE_OK) {
         request.result_ = HttpResult::ConnectionError;
-        request.error_ = transfer.errorBuffer[0] ? transfer.errorBuffer
-                                                 : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        request.error_ = transfer.errorBuffer[0]
+                             ? transfer.errorBuffer
+                             : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (request.responseCode_ >= 400) {
         request.result_ = HttpResult::ProtocolError;
         request.error_ = StatusLine(request.responseCode_, transfer.statusLine);
@@ -174,9 +179,13 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
     }
 }
 
-size_t HttpClient::InFlight() const { return transfers_.size(); }
+size_t HttpClient::InFlight() const {
+    return transfers_.size();
+}
 
-std::vector<HttpClient::Started> HttpClient::TakeStarted() { return std::exchange(started_, {}); }
+std::vector<HttpClient::Started> HttpClient::TakeStarted() {
+    return std::exchange(started_, {});
+}
 
 void HttpClient::DropAll() {
     for (const auto& transfer : transfers_)

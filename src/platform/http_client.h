@@ -24,9 +24,9 @@ struct HttpRequestSpec {
     std::string method = "GET";  ///< "GET" or "POST"
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;             ///< the POST upload
-    bool chunked = false;         ///< send the upload with chunked transfer encoding
-    double timeoutSeconds = 0;    ///< whole exchange, wall-clock seconds; 0 waits for ever
+    std::string body;           ///< the POST upload
+    bool chunked = false;       ///< send the upload with chunked transfer encoding
+    double timeoutSeconds = 0;  ///< whole exchange, wall-clock seconds; 0 waits for ever
 };
 
 /// One exchange, started by HttpClient::Send and finished by a later HttpClient::Poll.

@@ -7,18 +7,34 @@
 namespace platform {
 namespace {
 
-Input& Current() { return Engine::Current().input(); }
+Input& Current() {
+    return Engine::Current().input();
+}
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().downThisFrame_; }
-bool Input::GetMouseButton(int button) { return button == 0 && Current().held_; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().upThisFrame_; }
-Vector2 Input::mousePosition() { return Current().position_; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Current().downThisFrame_;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Current().held_;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Current().upThisFrame_;
+}
+Vector2 Input::mousePosition() {
+    return Current().position_;
+}
 
-void Input::PointerDown(Vector2 position) { Current().queue_.push_back({Kind::Down, position}); }
-void Input::PointerMove(Vector2 position) { Current().queue_.push_back({Kind::Move, position}); }
-void Input::PointerUp(Vector2 position) { Current().queue_.push_back({Kind::Up, position}); }
+void Input::PointerDown(Vector2 position) {
+    Current().queue_.push_back({Kind::Down, position});
+}
+void Input::PointerMove(Vector2 position) {
+    Current().queue_.push_back({Kind::Move, position});
+}
+void Input::PointerUp(Vector2 position) {
+    Current().queue_.push_back({Kind::Up, position});
+}
 
 GameObject* Input::PressTarget(Vector2 position) {
     if (GameObject* ui = PickInterface(position)) return ui;

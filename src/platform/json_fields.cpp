@@ -43,7 +43,8 @@ nlohmann::ordered_json ParseJson(const std::string& text, const std::string& fil
     const auto limitDepth = [&fileName](int depth, nlohmann::ordered_json::parse_event_t,
                                         const nlohmann::ordered_json&) {
         if (depth > kMaxDepth)
-            throw BadInput(fileName + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            throw BadInput(fileName + ": nested deeper than " + std::to_string(kMaxDepth) +
+                           " levels");
         return true;
     };
     try {

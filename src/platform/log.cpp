@@ -23,13 +23,17 @@ void Install(spdlog::sink_ptr sink) {
 
 }  // namespace
 
-void ToStderr() { Install(std::make_shared<spdlog::sinks::stderr_sink_mt>()); }
+void ToStderr() {
+    Install(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+}
 
 void ToFile(const std::string& path) {
     Install(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, /*truncate=*/true));
 }
 
-void ToNowhere() { Install(std::make_shared<spdlog::sinks::null_sink_mt>()); }
+void ToNowhere() {
+    Install(std::make_shared<spdlog::sinks::null_sink_mt>());
+}
 
 void StartCapture() {
     if (capture) return;

@@ -7,7 +7,9 @@
 namespace platform {
 namespace {
 
-int Byte(std::string_view bytes, size_t at) { return static_cast<unsigned char>(bytes[at]); }
+int Byte(std::string_view bytes, size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
 
 int BigEndian16(std::string_view bytes, size_t at) {
     return (Byte(bytes, at) << 8) | Byte(bytes, at + 1);
@@ -67,7 +69,8 @@ std::optional<PictureHeader> Svg(std::string_view bytes) {
     const size_t end = bytes.find('>', start);
     if (end == std::string_view::npos) return std::nullopt;
     const std::string root(bytes.substr(start, end - start));
-    return PictureHeader{PictureFormat::Svg, SvgAttribute(root, "width"), SvgAttribute(root, "height")};
+    return PictureHeader{PictureFormat::Svg, SvgAttribute(root, "width"),
+                         SvgAttribute(root, "height")};
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ enum class PictureFormat { Png, Jpeg, Svg };
 /// What an encoded picture's header says, read without decoding it.
 struct PictureHeader {
     PictureFormat format = PictureFormat::Png;
-    int width = 0;   ///< 0 when the header names no size (an SVG without width)
+    int width = 0;  ///< 0 when the header names no size (an SVG without width)
     int height = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/camera.h"
 #include "platform/canvas.h"
-#include "platform/collider_2d.h"
 #include "platform/canvas_group.h"
+#include "platform/collider_2d.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
 #include "platform/physics_2d.h"

@@ -12,7 +12,9 @@ std::mt19937_64& Generator() {
 
 }  // namespace
 
-void Seed(uint64_t seed) { Generator().seed(seed); }
+void Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -24,6 +26,8 @@ float Range(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(Generator());
 }
 
-float value() { return Range(0.0f, 1.0f); }
+float value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace platform::Random

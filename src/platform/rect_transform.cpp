@@ -78,6 +78,8 @@ RectTransform::Area RectTransform::ScreenArea() const {
     return {topLeft, {area.size.x * scale, area.size.y * scale}};
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 }  // namespace platform

@@ -16,8 +16,8 @@ public:
         if (object) life_ = object->LifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     /// The object, or null when it was never set or has been destroyed.
     T* get() const { return life_.expired() ? nullptr : object_; }

@@ -20,7 +20,9 @@
 namespace platform {
 namespace {
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255); }
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255);
+}
 
 std::vector<const Renderer2D*> WorldDrawings() {
     std::vector<const Renderer2D*> drawings;
@@ -30,10 +32,12 @@ std::vector<const Renderer2D*> WorldDrawings() {
                 drawing && drawing->isActiveAndEnabled())
                 drawings.push_back(drawing);
     // Objects come in creation order, so equal keys keep it.
-    std::stable_sort(drawings.begin(), drawings.end(), [](const Renderer2D* a, const Renderer2D* b) {
-        if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() < b->sortingLayer();
-        return a->sortingOrder < b->sortingOrder;
-    });
+    std::stable_sort(drawings.begin(), drawings.end(),
+                     [](const Renderer2D* a, const Renderer2D* b) {
+                         if (a->sortingLayer() != b->sortingLayer())
+                             return a->sortingLayer() < b->sortingLayer();
+                         return a->sortingOrder < b->sortingOrder;
+                     });
     return drawings;
 }
 
@@ -77,7 +81,8 @@ void RenderSystem::SavePng(const std::string& file) const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     const bool read = pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                      pixels->pixels, pixels->pitch) == 0;
     const bool saved = read && IMG_SavePNG(pixels, file.c_str()) == 0;
@@ -89,7 +94,8 @@ OffscreenTarget::OffscreenTarget() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) throw EnvironmentFailure(std::string("cannot draw offscreen: ") + SDL_GetError());
+    if (!renderer_)
+        throw EnvironmentFailure(std::string("cannot draw offscreen: ") + SDL_GetError());
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -24,7 +24,8 @@ std::optional<std::filesystem::path> Find(const std::string& path, const std::st
     std::error_code error;
     if (overlayRoot && std::filesystem::is_regular_file(*overlayRoot / relative, error))
         return *overlayRoot / relative;
-    if (std::filesystem::is_regular_file(shippedRoot / relative, error)) return shippedRoot / relative;
+    if (std::filesystem::is_regular_file(shippedRoot / relative, error))
+        return shippedRoot / relative;
     return std::nullopt;
 }
 

@@ -40,16 +40,19 @@ RewardedVideoOverlay* RewardedVideoOverlay::Create(std::function<void()> onEarne
     client_ui::AddImage("Dim", root, kDim, client_ui::Filling(), /*catchesTaps=*/true);
     Image* video = client_ui::AddImage("Video", root, kScreen,
                                        {.size = {960, 540}, .position = {0, 200}}, false);
-    Text* label = client_ui::AddText("Label", video->transform(), "VIDEO", 120, kLight,
-                                     client_ui::Filling());
+    Text* label =
+        client_ui::AddText("Label", video->transform(), "VIDEO", 120, kLight, client_ui::Filling());
     label->bold = true;
     overlay->countdown_ = client_ui::AddText("Countdown", root, CountdownText(kSeconds), 160,
                                              kLight, {.size = {400, 220}, .position = {0, -250}});
     overlay->caption_ = client_ui::AddText("Caption", root, "Watch to the end to earn the reward",
                                            44, kLight, {.size = {1000, 90}, .position = {0, -420}});
 
-    const Box corner{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
-                     .size = {140, 140}, .position = {-40, -40}};
+    const Box corner{.anchorMin = {1, 1},
+                     .anchorMax = {1, 1},
+                     .pivot = {1, 1},
+                     .size = {140, 140},
+                     .position = {-40, -40}};
     Image* close = client_ui::AddImage(kCloseButtonName, root, kLight, corner, true);
     client_ui::AddText("Text", close->transform(), "×", 100, kDark, client_ui::Filling());
     auto* button = close->gameObject().AddComponent<Button>();

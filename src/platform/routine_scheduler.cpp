@@ -45,8 +45,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Invoke(Component& owner, std::string name, double delay,
                               std::function<void()> call) {
-    calls_.push_back({&owner, std::move(name), clock_.time() + delay, clock_.lastBegunFrame(),
-                      std::move(call)});
+    calls_.push_back(
+        {&owner, std::move(name), clock_.time() + delay, clock_.lastBegunFrame(), std::move(call)});
 }
 
 void RoutineScheduler::DropCalls(const Component& owner) {
@@ -86,12 +86,16 @@ bool RoutineScheduler::WaitIsOver(const Routine& routine) const {
     if (promise.suspendedFrame >= clock_.lastBegunFrame()) return false;
     const RoutineWait& wait = promise.wait;
     switch (wait.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::ScaledTime: return clock_.time() + kTimeTolerance >= wait.until;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::ScaledTime:
+            return clock_.time() + kTimeTolerance >= wait.until;
         case RoutineWait::Kind::UnscaledTime:
             return clock_.unscaledTime() + kTimeTolerance >= wait.until;
-        case RoutineWait::Kind::Condition: return wait.condition();
-        case RoutineWait::Kind::Routine: return !IsRunning(wait.routine);
+        case RoutineWait::Kind::Condition:
+            return wait.condition();
+        case RoutineWait::Kind::Routine:
+            return !IsRunning(wait.routine);
     }
     return true;
 }

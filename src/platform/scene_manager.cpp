@@ -15,7 +15,9 @@ std::map<std::string, SceneManager::Builder>& Builders() {
     return builders;
 }
 
-SceneManager& Active() { return Engine::Current().scenes(); }
+SceneManager& Active() {
+    return Engine::Current().scenes();
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     Builders()[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return Builders().contains(name); }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Builders().contains(name);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) throw std::invalid_argument("no scene named " + name);
@@ -44,9 +48,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return scenes.background_;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene{Active().active_}; }
+Scene SceneManager::GetActiveScene() {
+    return Scene{Active().active_};
+}
 
-void SceneManager::SetBackgroundLoadFrames(int frames) { Active().framesToLoad_ = frames; }
+void SceneManager::SetBackgroundLoadFrames(int frames) {
+    Active().framesToLoad_ = frames;
+}
 
 void SceneManager::EndOfFrame() {
     if (background_ && pending_.empty()) {

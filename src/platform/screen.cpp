@@ -8,8 +8,12 @@ int screenHeight = Screen::kDefaultHeight;
 
 }  // namespace
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
+int Screen::width() {
+    return screenWidth;
+}
+int Screen::height() {
+    return screenHeight;
+}
 
 void Screen::SetSize(int width, int height) {
     screenWidth = width;

@@ -77,10 +77,14 @@ public:
     /// The column as a stored value; the storage class tells its type.
     std::optional<SettingsStore::Value> Column(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
-            case SQLITE_INTEGER: return int32_t{sqlite3_column_int(statement_, column)};
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
-            case SQLITE_TEXT: return Text(column);
-            default: return std::nullopt;
+            case SQLITE_INTEGER:
+                return int32_t{sqlite3_column_int(statement_, column)};
+            case SQLITE_FLOAT:
+                return static_cast<float>(sqlite3_column_double(statement_, column));
+            case SQLITE_TEXT:
+                return Text(column);
+            default:
+                return std::nullopt;
         }
     }
 
@@ -97,12 +101,17 @@ bool IsCorruption(int code) {
 std::string Cause(const SqliteError& error) {
     switch (error.code & 0xff) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "the settings store is locked by another process";
-        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_LOCKED:
+            return "the settings store is locked by another process";
+        case SQLITE_FULL:
+            return "the disk is full";
         case SQLITE_PERM:
-        case SQLITE_READONLY: return "the settings store is not writable (" + error.message + ")";
-        case SQLITE_CANTOPEN: return "the settings store cannot be opened (" + error.message + ")";
-        default: return "the settings store cannot be used (" + error.message + ")";
+        case SQLITE_READONLY:
+            return "the settings store is not writable (" + error.message + ")";
+        case SQLITE_CANTOPEN:
+            return "the settings store cannot be opened (" + error.message + ")";
+        default:
+            return "the settings store cannot be used (" + error.message + ")";
     }
 }
 
@@ -144,8 +153,8 @@ void MoveAside(const fs::path& file) {
         if (!fs::exists(from, error)) continue;
         fs::rename(from, target + suffix, error);
         if (error)
-            throw EnvironmentFailure(from.string() + ": cannot move the damaged store aside: " +
-                                     error.message());
+            throw EnvironmentFailure(from.string() +
+                                     ": cannot move the damaged store aside: " + error.message());
     }
     Log::Warning("{}: the settings store was damaged; moved it aside to {}", file.string(), target);
 }
@@ -154,7 +163,9 @@ void MoveAside(const fs::path& file) {
 
 SettingsStore::SettingsStore(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {}
 
-SettingsStore::~SettingsStore() { sqlite3_close(db_); }
+SettingsStore::~SettingsStore() {
+    sqlite3_close(db_);
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file) {
     CreateParentFolder(file);
@@ -163,7 +174,9 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file) {
     return Open(file.string());
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenMemory() { return Open(":memory:"); }
+std::unique_ptr<SettingsStore> SettingsStore::OpenMemory() {
+    return Open(":memory:");
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& name) {
     if (auto store = TryOpen(name)) return store;
@@ -226,13 +239,21 @@ std::optional<std::string> SettingsStore::GetString(const std::string& key) cons
     return Lookup<std::string>(values_, key);
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool SettingsStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
-void SettingsStore::SetInt(const std::string& key, int32_t value) { Set(key, value); }
+void SettingsStore::SetInt(const std::string& key, int32_t value) {
+    Set(key, value);
+}
 
-void SettingsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
 
-void SettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void SettingsStore::Set(const std::string& key, Value value) {
     values_[key] = std::move(value);
@@ -283,8 +304,12 @@ void SettingsStore::WriteChanges() {
     }
 }
 
-SettingsStore* SettingsStore::Current() { return current; }
+SettingsStore* SettingsStore::Current() {
+    return current;
+}
 
-void SettingsStore::SetCurrent(SettingsStore* store) { current = store; }
+void SettingsStore::SetCurrent(SettingsStore* store) {
+    current = store;
+}
 
 }  // namespace platform

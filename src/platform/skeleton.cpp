@@ -15,7 +15,9 @@ void SetupPose(Skeleton::Bone& bone) {
     bone.scaleY = bone.data->scaleY;
 }
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -45,7 +47,9 @@ Skeleton::Slot* Skeleton::FindSlot(const std::string& name) {
     return index < 0 ? nullptr : &slots_[index];
 }
 
-const std::string& Skeleton::skinName() const { return skin_->name; }
+const std::string& Skeleton::skinName() const {
+    return skin_->name;
+}
 
 void Skeleton::SetSkin(const std::string& name) {
     if (const SkinData* skin = data_->FindSkin(name)) {

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-void SkeletonAnimation::Update() { figure_.Advance(Time::deltaTime() * timeScale); }
+void SkeletonAnimation::Update() {
+    figure_.Advance(Time::deltaTime() * timeScale);
+}
 
 void SkeletonAnimation::Draw(const DrawContext& context) const {
     if (!figure_.skeleton) return;

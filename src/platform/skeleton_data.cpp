@@ -59,11 +59,17 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) 
     return slot;
 }
 
-int SkeletonData::FindBone(const std::string& name) const { return IndexOf(bones, name); }
+int SkeletonData::FindBone(const std::string& name) const {
+    return IndexOf(bones, name);
+}
 
-int SkeletonData::FindSlot(const std::string& name) const { return IndexOf(slots, name); }
+int SkeletonData::FindSlot(const std::string& name) const {
+    return IndexOf(slots, name);
+}
 
-const SkinData* SkeletonData::FindSkin(const std::string& name) const { return Named(skins, name); }
+const SkinData* SkeletonData::FindSkin(const std::string& name) const {
+    return Named(skins, name);
+}
 
 const Animation* SkeletonData::FindAnimation(const std::string& name) const {
     return Named(animations, name);

@@ -22,7 +22,9 @@ void SkeletonGraphic::Initialize(bool overwrite) {
     figure_.Pose();
 }
 
-void SkeletonGraphic::Update() { figure_.Advance(Time::deltaTime() * timeScale); }
+void SkeletonGraphic::Update() {
+    figure_.Advance(Time::deltaTime() * timeScale);
+}
 
 void SkeletonGraphic::Draw(const DrawContext& context, float alpha) const {
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();

@@ -30,9 +30,9 @@ bool Decodes(const std::string& bytes, bool vector, int width, int height) {
     constexpr int kCheckSide = 64;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return false;
-    SDL_Surface* surface =
-        vector ? IMG_LoadSizedSVG_RW(stream, std::min(width, kCheckSide), std::min(height, kCheckSide))
-               : IMG_Load_RW(stream, 0);
+    SDL_Surface* surface = vector ? IMG_LoadSizedSVG_RW(stream, std::min(width, kCheckSide),
+                                                        std::min(height, kCheckSide))
+                                  : IMG_Load_RW(stream, 0);
     SDL_RWclose(stream);
     if (!surface) return false;
     const bool sized = vector || (surface->w == width && surface->h == height);

@@ -11,8 +11,8 @@ namespace platform {
 void TextMesh::Draw(const DrawContext& context) const {
     const float perUnit = context.camera->PixelsPerUnit();
     TextStyle style;
-    style.pixelSize =
-        static_cast<int>(std::lround(characterSize * perUnit * std::fabs(transform().lossyScale().y)));
+    style.pixelSize = static_cast<int>(
+        std::lround(characterSize * perUnit * std::fabs(transform().lossyScale().y)));
     style.bold = bold;
     style.align = alignment;
     const Vector3 centre = context.camera->WorldToScreenPoint(transform().position());

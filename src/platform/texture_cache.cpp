@@ -21,9 +21,9 @@ char kOpaqueMark = 0;
 constexpr int64_t kKeepFrames = 120;
 
 SDL_Surface* Rasterise(const Sprite& sprite, int width, int height) {
-    SDL_RWops* source =
-        sprite.bytes ? SDL_RWFromConstMem(sprite.bytes->data(), static_cast<int>(sprite.bytes->size()))
-                     : SDL_RWFromFile(sprite.file.c_str(), "rb");
+    SDL_RWops* source = sprite.bytes ? SDL_RWFromConstMem(sprite.bytes->data(),
+                                                          static_cast<int>(sprite.bytes->size()))
+                                     : SDL_RWFromFile(sprite.file.c_str(), "rb");
     if (!source) return nullptr;
     SDL_Surface* surface =
         sprite.vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
@@ -38,7 +38,8 @@ bool Opaque(SDL_Surface* surface) {
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
             Uint32 pixel = 0;
-            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
             if ((pixel & surface->format->Amask) != surface->format->Amask) return false;
         }
     }
@@ -132,7 +133,8 @@ void TextureCache::EndFrame() {
     FreeUnused(pictures_, frame_);
     FreeUnused(keyed_, frame_);
     // Past the settling time an entry changes nothing; pictures made from bytes come and go.
-    std::erase_if(lastRasterised_, [&](const auto& last) { return frame_ - last.second >= kSettleFrames; });
+    std::erase_if(lastRasterised_,
+                  [&](const auto& last) { return frame_ - last.second >= kSettleFrames; });
 }
 
 }  // namespace platform

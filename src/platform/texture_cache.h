@@ -49,7 +49,8 @@ private:
     int64_t frame_ = 0;
     std::map<std::tuple<std::string, int, int>, Entry> pictures_;
     std::map<std::string, Entry> keyed_;
-    std::map<std::string, int64_t> lastRasterised_;  ///< by file: the frame of its last rasterisation
+    std::map<std::string, int64_t>
+        lastRasterised_;  ///< by file: the frame of its last rasterisation
 };
 
 }  // namespace platform

@@ -16,7 +16,9 @@ Vector2 Rotate(Vector2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0 ? 0 : value / by;
+}
 
 }  // namespace
 

@@ -50,9 +50,13 @@ Tween& Tween::OnComplete(std::function<void()> call) {
     return *this;
 }
 
-void Tween::Kill() { state_->killed = true; }
+void Tween::Kill() {
+    state_->killed = true;
+}
 
-bool Tween::IsActive() const { return !state_->killed && state_->target; }
+bool Tween::IsActive() const {
+    return !state_->killed && state_->target;
+}
 
 Tween Tween::Make(Object& owner, float seconds, std::function<std::function<void(float)>()> begin) {
     auto state = std::make_shared<State>();
@@ -65,38 +69,43 @@ Tween Tween::Make(Object& owner, float seconds, std::function<std::function<void
 }
 
 Tween Tween::Move(Transform& target, Vector3 to, float seconds) {
-    return Between(target.gameObject(), [&target] { return target.position(); },
-                   [&target](Vector3 p) { target.SetPosition(p); }, to, seconds);
+    return Between(
+        target.gameObject(), [&target] { return target.position(); },
+        [&target](Vector3 p) { target.SetPosition(p); }, to, seconds);
 }
 
 Tween Tween::LocalMove(Transform& target, Vector3 to, float seconds) {
-    return Between(target.gameObject(), [&target] { return target.localPosition(); },
-                   [&target](Vector3 p) { target.SetLocalPosition(p); }, to, seconds);
+    return Between(
+        target.gameObject(), [&target] { return target.localPosition(); },
+        [&target](Vector3 p) { target.SetLocalPosition(p); }, to, seconds);
 }
 
 Tween Tween::LocalMoveX(Transform& target, float to, float seconds) {
-    return Between(target.gameObject(), [&target] { return target.localPosition().x; },
-                   [&target](float x) {
-                       Vector3 p = target.localPosition();
-                       p.x = x;
-                       target.SetLocalPosition(p);
-                   },
-                   to, seconds);
+    return Between(
+        target.gameObject(), [&target] { return target.localPosition().x; },
+        [&target](float x) {
+            Vector3 p = target.localPosition();
+            p.x = x;
+            target.SetLocalPosition(p);
+        },
+        to, seconds);
 }
 
 Tween Tween::LocalMoveY(Transform& target, float to, float seconds) {
-    return Between(target.gameObject(), [&target] { return target.localPosition().y; },
-                   [&target](float y) {
-                       Vector3 p = target.localPosition();
-                       p.y = y;
-                       target.SetLocalPosition(p);
-                   },
-                   to, seconds);
+    return Between(
+        target.gameObject(), [&target] { return target.localPosition().y; },
+        [&target](float y) {
+            Vector3 p = target.localPosition();
+            p.y = y;
+            target.SetLocalPosition(p);
+        },
+        to, seconds);
 }
 
 Tween Tween::Scale(Transform& target, Vector3 to, float seconds) {
-    return Between(target.gameObject(), [&target] { return target.localScale(); },
-                   [&target](Vector3 s) { target.SetLocalScale(s); }, to, seconds);
+    return Between(
+        target.gameObject(), [&target] { return target.localScale(); },
+        [&target](Vector3 s) { target.SetLocalScale(s); }, to, seconds);
 }
 
 Tween Tween::Value(Object& owner, std::function<float()> from, float to, float seconds,
@@ -104,7 +113,9 @@ Tween Tween::Value(Object& owner, std::function<float()> from, float to, float s
     return Between(owner, std::move(from), std::move(apply), to, seconds);
 }
 
-void Tween::KillAll(const Object& target) { Engine::Current().tweens().KillAll(target); }
+void Tween::KillAll(const Object& target) {
+    Engine::Current().tweens().KillAll(target);
+}
 
 void Tween::State::ApplyRound(double inRound) {
     float t = duration > 0 ? static_cast<float>(std::clamp(inRound / duration, 0.0, 1.0)) : 1;
@@ -134,7 +145,9 @@ bool Tween::State::Step(double dt) {
     return false;
 }
 
-void Tweens::Add(std::shared_ptr<Tween::State> state) { running_.push_back(std::move(state)); }
+void Tweens::Add(std::shared_ptr<Tween::State> state) {
+    running_.push_back(std::move(state));
+}
 
 void Tweens::Tick() {
     const size_t count = running_.size();

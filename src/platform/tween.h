@@ -96,16 +96,18 @@ Tween Tween::Between(Object& owner, Get get, Set set, V to, float seconds) {
 template <class T>
 Tween Tween::Fade(T& target, float alpha, float seconds) {
     if constexpr (requires { target.SetAlpha(alpha); }) {
-        return Between(target, [&target] { return target.alpha(); },
-                       [&target](float a) { target.SetAlpha(a); }, alpha, seconds);
+        return Between(
+            target, [&target] { return target.alpha(); },
+            [&target](float a) { target.SetAlpha(a); }, alpha, seconds);
     } else {
-        return Between(target, [&target] { return target.color().a; },
-                       [&target](float a) {
-                           Color c = target.color();
-                           c.a = a;
-                           target.SetColor(c);
-                       },
-                       alpha, seconds);
+        return Between(
+            target, [&target] { return target.color().a; },
+            [&target](float a) {
+                Color c = target.color();
+                c.a = a;
+                target.SetColor(c);
+            },
+            alpha, seconds);
     }
 }
 
@@ -119,14 +121,16 @@ Tween Tween::ColorTo(T& target, Color to, float seconds) {
 
 template <class T>
 Tween Tween::Size(T& target, Vector2 to, float seconds) {
-    return Between(target, [&target] { return target.sizeDelta(); },
-                   [&target](Vector2 size) { target.SetSizeDelta(size); }, to, seconds);
+    return Between(
+        target, [&target] { return target.sizeDelta(); },
+        [&target](Vector2 size) { target.SetSizeDelta(size); }, to, seconds);
 }
 
 template <class T>
 Tween Tween::CameraSize(T& camera, float to, float seconds) {
-    return Between(camera, [&camera] { return camera.orthographicSize(); },
-                   [&camera](float size) { camera.SetOrthographicSize(size); }, to, seconds);
+    return Between(
+        camera, [&camera] { return camera.orthographicSize(); },
+        [&camera](float size) { camera.SetOrthographicSize(size); }, to, seconds);
 }
 
 }  // namespace platform

@@ -4,8 +4,12 @@
 
 namespace Zenthar {
 
-void IdleItem::Start() { currentPosition = transform().localPosition(); }
+void IdleItem::Start() {
+    currentPosition = transform().localPosition();
+}
 
-void IdleItem::Update() { IdleBob(transform(), currentPosition, Deviation, speed, isMove); }
+void IdleItem::Update() {
+    IdleBob(transform(), currentPosition, Deviation, speed, isMove);
+}
 
 }  // namespace Zenthar

@@ -4,7 +4,9 @@
 
 namespace Zenthar {
 
-void IdleItemGraphics::Start() { currentLocalPosition = transform().localPosition(); }
+void IdleItemGraphics::Start() {
+    currentLocalPosition = transform().localPosition();
+}
 
 void IdleItemGraphics::Update() {
     IdleBob(transform(), currentLocalPosition, Deviation, speed, isMove);

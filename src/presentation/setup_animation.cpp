@@ -14,7 +14,9 @@ void SetupAnimation::Bind(platform::SkeletonAnimation* animation) {
     myAnimationState = animation ? animation->animationState() : nullptr;
 }
 
-void SetupAnimation::Awake() { Bind(GetComponent<platform::SkeletonAnimation>()); }
+void SetupAnimation::Awake() {
+    Bind(GetComponent<platform::SkeletonAnimation>());
+}
 
 void SetupAnimation::Start() {
     if (!myAnimationState) return;
@@ -37,7 +39,9 @@ void SetupAnimation::SetFlipX(bool value) {
     if (mySkeleton && mySkeleton->flipX() != value) mySkeleton->SetFlipX(value);
 }
 
-bool SetupAnimation::GetFlipX() const { return mySkeleton && mySkeleton->flipX(); }
+bool SetupAnimation::GetFlipX() const {
+    return mySkeleton && mySkeleton->flipX();
+}
 
 void SetupAnimation::SetFlipY(bool value) {
     if (mySkeleton && mySkeleton->flipY() != value) mySkeleton->SetFlipY(value);

@@ -10,7 +10,9 @@ void SetupAnimationCanvas::Awake() {
     mySkeletonGraphic = GetComponent<platform::SkeletonGraphic>();
 }
 
-void SetupAnimationCanvas::Start() { InitEvent(); }
+void SetupAnimationCanvas::Start() {
+    InitEvent();
+}
 
 void SetupAnimationCanvas::InitEvent() {
     platform::SkeletonGraphic* graphic = mySkeletonGraphic.get();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <span>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -132,9 +132,11 @@ public:
     /// The picture at a resource path (".svg" or ".png").
     static std::shared_ptr<const platform::Sprite> LoadSprite(const std::string& pathName);
     /// Every picture in a resource folder, in name order.
-    static std::vector<std::shared_ptr<const platform::Sprite>> LoadListSprite(const std::string& path);
+    static std::vector<std::shared_ptr<const platform::Sprite>> LoadListSprite(
+        const std::string& path);
     /// An object showing the packaged picture at `path`, placed at `pos`.
-    static platform::GameObject* CreateObjectFromResource(const std::string& path, platform::Vector3 pos);
+    static platform::GameObject* CreateObjectFromResource(const std::string& path,
+                                                          platform::Vector3 pos);
 
     // Objects and timing (utils_objects.cpp).
 

@@ -12,7 +12,8 @@ std::shared_ptr<const platform::Sprite> Utils::LoadSprite(const std::string& pat
     return platform::Sprite::Load(pathName);
 }
 
-std::vector<std::shared_ptr<const platform::Sprite>> Utils::LoadListSprite(const std::string& path) {
+std::vector<std::shared_ptr<const platform::Sprite>> Utils::LoadListSprite(
+    const std::string& path) {
     std::set<std::string> pictures;
     for (const char* extension : {".svg", ".png"})
         for (std::string& picture : platform::Resources::List(path, extension))
@@ -22,7 +23,8 @@ std::vector<std::shared_ptr<const platform::Sprite>> Utils::LoadListSprite(const
     return sprites;
 }
 
-platform::GameObject* Utils::CreateObjectFromResource(const std::string& path, platform::Vector3 pos) {
+platform::GameObject* Utils::CreateObjectFromResource(const std::string& path,
+                                                      platform::Vector3 pos) {
     auto* object = platform::GameObject::Create(path.substr(path.rfind('/') + 1));
     object->transform().SetPosition(pos);
     object->AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Load(path);

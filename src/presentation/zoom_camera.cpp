@@ -25,7 +25,9 @@ float Clamp(float centre, float half, float limit) {
 
 }  // namespace
 
-void ZoomCamera::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void ZoomCamera::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void ZoomCamera::Start() {
     const float aspect = mainCam->aspect();

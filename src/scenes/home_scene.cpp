@@ -12,9 +12,9 @@
 #include "platform/slider.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
+#include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
-#include "scenes/scene_services.h"
 
 namespace Zenthar {
 namespace {
@@ -26,8 +26,8 @@ PopupLoadingLV* BuildLoadingPopup(platform::Transform& canvas, PanelHomeUI* home
     shade->SetColor(platform::Color::FromBytes(14, 18, 51, 200));
     auto* popup = panel->gameObject().AddComponent<PopupLoadingLV>();
     popup->slider = CreateLoadingBar(panel->transform());
-    popup->txtLoading =
-        ui::CreateText("txtLoading", panel->transform(), "0%", 56, {{0.5f, 0}, {0, 360}, {600, 90}});
+    popup->txtLoading = ui::CreateText("txtLoading", panel->transform(), "0%", 56,
+                                       {{0.5f, 0}, {0, 360}, {600, 90}});
     popup->panelHomeUI = home;
     panel->gameObject().SetActive(false);
     return popup;
@@ -59,7 +59,8 @@ void BuildHomeScene() {
     CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     platform::GameObject* camera = CreateMainCamera();
-    platform::GameObject* background = CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});
+    platform::GameObject* background =
+        CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});
     // Authored to the camera's full height; ChangeBG picks its width for the screen's shape.
     background->GetComponent<platform::SpriteRenderer>()->SetSize({5.625f, 10});
     background->AddComponent<ChangeBG>()->MainCam = camera->GetComponent<platform::Camera>();

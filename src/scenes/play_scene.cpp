@@ -3,9 +3,9 @@
 #include "flow/level_loader.h"
 #include "platform/game_object.h"
 #include "scenes/board_builder.h"
+#include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
-#include "scenes/scene_services.h"
 
 namespace Zenthar {
 

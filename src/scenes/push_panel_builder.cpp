@@ -22,24 +22,25 @@ constexpr float kIconSide = 384;
 
 platform::Image* CreateLight(const std::string& name, platform::Transform& popup,
                              const std::string& sprite) {
-    platform::Image* light = ui::CreateImage(name, popup, sprite, {{0.5f, 0.5f}, kIconCentre, {1300, 1300}});
+    platform::Image* light =
+        ui::CreateImage(name, popup, sprite, {{0.5f, 0.5f}, kIconCentre, {1300, 1300}});
     light->raycastTarget = false;
     return light;
 }
 
 void BuildDownloadButton(PopupPush& popup) {
-    platform::Button* button =
-        ui::CreateButton("PopupPush._OnClickDownload", popup.transform(), "art/push/download_button", "",
-                         {{0.5f, 0.5f}, {0, -330}, {520, 160}}, [&popup] { popup._OnClickDownload(); });
-    platform::Text* bonus = ui::CreateText("txtBonus", button->transform(),
-                                           "+" + std::to_string(popup.coinBonus), 64,
-                                           {{0.5f, 0.5f}, {50, 8}, {320, 100}});
+    platform::Button* button = ui::CreateButton(
+        "PopupPush._OnClickDownload", popup.transform(), "art/push/download_button", "",
+        {{0.5f, 0.5f}, {0, -330}, {520, 160}}, [&popup] { popup._OnClickDownload(); });
+    platform::Text* bonus =
+        ui::CreateText("txtBonus", button->transform(), "+" + std::to_string(popup.coinBonus), 64,
+                       {{0.5f, 0.5f}, {50, 8}, {320, 100}});
     bonus->bold = true;
 }
 
 PopupPush* BuildPopup(platform::Transform& panel, SaveCoin* coin) {
-    platform::RectTransform* rect =
-        ui::CreateRect("PopupPush", panel, {{0.5f, 0.5f}, {0, -PopupPush::kHiddenDrop}, {900, 1100}});
+    platform::RectTransform* rect = ui::CreateRect(
+        "PopupPush", panel, {{0.5f, 0.5f}, {0, -PopupPush::kHiddenDrop}, {900, 1100}});
     auto* popup = rect->gameObject().AddComponent<PopupPush>();
     platform::Transform& at = rect->transform();
     popup->light1 = CreateLight("light1", at, "art/push/light_rays_a");
@@ -50,7 +51,8 @@ PopupPush* BuildPopup(platform::Transform& panel, SaveCoin* coin) {
     // The whole downloaded picture, fitted into the well whatever its shape.
     icon->preserveAspect = true;
     popup->imgPush = icon;
-    platform::Text* name = ui::CreateText("txtPush", at, "", 56, {{0.5f, 0.5f}, {0, -125}, {540, 90}});
+    platform::Text* name =
+        ui::CreateText("txtPush", at, "", 56, {{0.5f, 0.5f}, {0, -125}, {540, 90}});
     name->bold = true;
     popup->txtPush = name;
     popup->Coin = coin;

@@ -16,6 +16,8 @@ void CreateSceneServices() {
     CreateTeskPushMoreGames();
 }
 
-void CreateRemoteConfig() { platform::GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>(); }
+void CreateRemoteConfig() {
+    platform::GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
+}
 
 }  // namespace Zenthar

@@ -5,9 +5,9 @@
 #include "platform/image.h"
 #include "platform/rect_transform.h"
 #include "platform/slider.h"
+#include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
-#include "scenes/scene_services.h"
 
 namespace Zenthar {
 
@@ -16,7 +16,8 @@ platform::Slider* CreateLoadingBar(platform::Transform& parent) {
     const ui::Place bar{{0.5f, 0}, {0, 260}, {800, 80}};
     platform::Image* frame = ui::CreateImage("Slider", parent, "art/ui/loading_bar_frame", bar);
     frame->raycastTarget = false;
-    platform::Image* fill = ui::CreateImage("Fill", frame->transform(), "art/ui/loading_bar_fill", {});
+    platform::Image* fill =
+        ui::CreateImage("Fill", frame->transform(), "art/ui/loading_bar_fill", {});
     fill->rectTransform()->Stretch();
     fill->type = platform::Image::Type::Filled;
     fill->fillAmount = 0;

@@ -32,7 +32,8 @@ platform::RectTransform* CreateRect(const std::string& name, platform::Transform
 }
 
 platform::RectTransform* CreateStretched(const std::string& name, platform::Transform& parent) {
-    auto* rect = platform::GameObject::Create(name, &parent)->AddComponent<platform::RectTransform>();
+    auto* rect =
+        platform::GameObject::Create(name, &parent)->AddComponent<platform::RectTransform>();
     rect->Stretch();
     return rect;
 }

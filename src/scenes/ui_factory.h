@@ -52,6 +52,7 @@ platform::Button* CreateButton(const std::string& name, platform::Transform& par
 platform::GameObject* CreateMainCamera();
 /// A world picture centred at `position`.
 platform::GameObject* CreateSprite(const std::string& name, const std::string& sprite,
-                                   platform::Vector3 position, platform::Transform* parent = nullptr);
+                                   platform::Vector3 position,
+                                   platform::Transform* parent = nullptr);
 
 }  // namespace Zenthar

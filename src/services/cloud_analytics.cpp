@@ -9,7 +9,9 @@ namespace Zenthar {
 
 platform::Ref<Cloud_Analytics> Cloud_Analytics::current;
 
-void Cloud_Analytics::Awake() { platform::KeepFirstInstance(current, this); }
+void Cloud_Analytics::Awake() {
+    platform::KeepFirstInstance(current, this);
+}
 
 void Cloud_Analytics::Start() {
     // A newcomer destroyed in Awake still starts in the frame it goes away in.

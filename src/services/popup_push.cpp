@@ -34,7 +34,9 @@ void SlideTo(platform::Transform& transform, platform::Vector3 place) {
 
 platform::Ref<PopupPush> PopupPush::instance;
 
-void PopupPush::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void PopupPush::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void PopupPush::Update() {
     const float turn = kLightTurn * platform::Time::deltaTime();
@@ -61,7 +63,8 @@ void PopupPush::_OnClickDownload() {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
     VariableSystem::SetCoins(VariableSystem::Coins() + coinBonus);
     if (SaveCoin* counter = Coin.get()) counter->InitCoin(coinBonus);
-    if (Tesk_PushMoreGames* promotion = Tesk_PushMoreGames::current.get()) promotion->OnDownloadedGame();
+    if (Tesk_PushMoreGames* promotion = Tesk_PushMoreGames::current.get())
+        promotion->OnDownloadedGame();
     if (PanelPush* panel = gameObject().GetComponentInParent<PanelPush>()) panel->OnClick_Exit();
 }
 

@@ -12,6 +12,8 @@ void RemoteConfig::Awake() {
     VeloNetWork::NetManager::OnCallback.Add(*this, [this] { GetConfigs(); });
 }
 
-void RemoteConfig::GetConfigs() { data = RemoteConfigManager::Config().data; }
+void RemoteConfig::GetConfigs() {
+    data = RemoteConfigManager::Config().data;
+}
 
 }  // namespace Zenthar

@@ -8,7 +8,9 @@
 namespace Zenthar {
 namespace {
 
-platform::AdMediationClient& Client() { return platform::AdMediationClient::Current(); }
+platform::AdMediationClient& Client() {
+    return platform::AdMediationClient::Current();
+}
 
 /// A listener that only writes `line` to the developer log.
 std::function<void()> LogLine(const char* line) {
@@ -19,7 +21,9 @@ std::function<void()> LogLine(const char* line) {
 
 platform::Ref<Tesk_Ads> Tesk_Ads::Current;
 
-void Tesk_Ads::Awake() { Current = this; }
+void Tesk_Ads::Awake() {
+    Current = this;
+}
 
 void Tesk_Ads::Start() {
     platform::AdMediationClient& client = Client();
@@ -45,8 +49,8 @@ void Tesk_Ads::Subscribe() {
     client.rewardedVideoRewarded.AddListener(
         WhileAlive(this, &Tesk_Ads::OnRewardedVideoAdRewarded));
     client.rewardedVideoShowFailed.AddListener([](const platform::AdError& error) {
-        platform::Log::Warning("Rewarded video show failed, code: {}, description: {}",
-                               error.code, error.description);
+        platform::Log::Warning("Rewarded video show failed, code: {}, description: {}", error.code,
+                               error.description);
     });
     client.rewardedVideoClicked.AddListener([](const std::string& reward) {
         platform::Log::Info("Rewarded video clicked, reward: {}", reward);
@@ -63,7 +67,9 @@ void Tesk_Ads::Subscribe() {
     client.bannerLeftApplication.AddListener(LogLine("Banner left the application"));
 }
 
-void Tesk_Ads::OnApplicationPause(bool paused) { Client().OnApplicationPause(paused); }
+void Tesk_Ads::OnApplicationPause(bool paused) {
+    Client().OnApplicationPause(paused);
+}
 
 void Tesk_Ads::ShowRewardedVideo(std::function<void()> callback) {
     platform::AdMediationClient& client = Client();
@@ -76,14 +82,18 @@ void Tesk_Ads::ShowRewardedVideo(std::function<void()> callback) {
     RewardedCompleteCallback = std::move(callback);
 }
 
-void Tesk_Ads::OnRewardedVideoAdRewarded(const std::string& /*reward*/) { isWatchedVideo = true; }
+void Tesk_Ads::OnRewardedVideoAdRewarded(const std::string& /*reward*/) {
+    isWatchedVideo = true;
+}
 
 void Tesk_Ads::OnRewardedVideoAdClosed() {
     // The stored callback and the flag stay as they are until the next show request.
     if (isWatchedVideo && RewardedCompleteCallback) RewardedCompleteCallback();
 }
 
-void Tesk_Ads::OnBannerAdLoaded() { isLoadedBanner = true; }
+void Tesk_Ads::OnBannerAdLoaded() {
+    isLoadedBanner = true;
+}
 
 void Tesk_Ads::LoadBanner(BannerPosition position) {
     if (position != BannerPosition::TOP && position != BannerPosition::BOTTOM) return;
@@ -100,6 +110,8 @@ void Tesk_Ads::ShowBanner() {
     LoadBanner(BannerPosition::BOTTOM);
 }
 
-void Tesk_Ads::DestroyBanner() { Client().HideBanner(); }
+void Tesk_Ads::DestroyBanner() {
+    Client().HideBanner();
+}
 
 }  // namespace Zenthar

@@ -12,7 +12,9 @@
 namespace Zenthar {
 namespace {
 
-const VeloNetWork::ServiceSettings& Settings() { return VeloNetWork::ServiceSettings::Current(); }
+const VeloNetWork::ServiceSettings& Settings() {
+    return VeloNetWork::ServiceSettings::Current();
+}
 
 /// Opens `url` unless the build left it empty.
 void OpenSetting(const std::string& url) {
@@ -23,7 +25,9 @@ void OpenSetting(const std::string& url) {
 
 platform::Ref<Tesk_Interface> Tesk_Interface::current;
 
-void Tesk_Interface::Awake() { platform::KeepFirstInstance(current, this); }
+void Tesk_Interface::Awake() {
+    platform::KeepFirstInstance(current, this);
+}
 
 void Tesk_Interface::ShowRewardAds(std::function<void()> callback, const std::string& /*where*/,
                                    int32_t /*level*/) {
@@ -53,7 +57,9 @@ void Tesk_Interface::RateInApp() {
                                    WhileAlive(this, &Tesk_Interface::OnReviewFlowDone));
 }
 
-void Tesk_Interface::ShowReviewInApp() { RateInApp(); }
+void Tesk_Interface::ShowReviewInApp() {
+    RateInApp();
+}
 
 void Tesk_Interface::OnReviewFlowDone(const std::string& error) {
     reviewHandle.reset();
@@ -81,9 +87,13 @@ void Tesk_Interface::OpenUpdate() {
     platform::Application::OpenURL(store + "?id=" + platform::Device::ApplicationIdentifier());
 }
 
-void Tesk_Interface::OpenMoreGame() { OpenSetting(Settings().developerPageUrl); }
+void Tesk_Interface::OpenMoreGame() {
+    OpenSetting(Settings().developerPageUrl);
+}
 
-void Tesk_Interface::OnOpenGamePush() { OpenSetting(linkPush); }
+void Tesk_Interface::OnOpenGamePush() {
+    OpenSetting(linkPush);
+}
 
 void Tesk_Interface::JoinGroup() {
     const float noted = platform::Time::timeSinceLevelLoad();

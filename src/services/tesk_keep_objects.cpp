@@ -4,6 +4,8 @@
 
 namespace Zenthar {
 
-void Tesk_KeepObjects::Awake() { platform::DontDestroyOnLoad(&gameObject()); }
+void Tesk_KeepObjects::Awake() {
+    platform::DontDestroyOnLoad(&gameObject());
+}
 
 }  // namespace Zenthar

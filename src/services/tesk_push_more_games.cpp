@@ -149,7 +149,9 @@ void Tesk_PushMoreGames::ChooseGame(platform::Image& img) {
     }
 }
 
-void Tesk_PushMoreGames::OnClickMoreGame() { OpenStoreLink(urlMoregames); }
+void Tesk_PushMoreGames::OnClickMoreGame() {
+    OpenStoreLink(urlMoregames);
+}
 
 void Tesk_PushMoreGames::HandleRemoteUpdate() {
     const DataRemote& data = RemoteConfigManager::Config().data;
@@ -172,7 +174,9 @@ void Tesk_PushMoreGames::OnDownloadedGame() {
     OpenStoreLink(linkPush);
 }
 
-void Tesk_PushMoreGames::CreateIconPush(platform::Image* img) { StartIconDownload(linkIconPush, img); }
+void Tesk_PushMoreGames::CreateIconPush(platform::Image* img) {
+    StartIconDownload(linkIconPush, img);
+}
 
 void Tesk_PushMoreGames::StartIconDownload(const std::string& address, platform::Image* img) {
     if (address.empty() || !img) return;

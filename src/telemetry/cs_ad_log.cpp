@@ -6,7 +6,9 @@
 
 namespace VeloNetWork {
 
-std::string CSAdLog::GetEvent() const { return CoreEvents::CS_AD_LOG; }
+std::string CSAdLog::GetEvent() const {
+    return CoreEvents::CS_AD_LOG;
+}
 
 void CSAdLog::WriteFields(nlohmann::ordered_json& body) const {
     body["sessionId"] = sessionId;

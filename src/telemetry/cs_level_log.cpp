@@ -6,7 +6,9 @@
 
 namespace VeloNetWork {
 
-std::string CSLevelLog::GetEvent() const { return CoreEvents::CS_LEVEL_LOG; }
+std::string CSLevelLog::GetEvent() const {
+    return CoreEvents::CS_LEVEL_LOG;
+}
 
 void CSLevelLog::WriteFields(nlohmann::ordered_json& body) const {
     body["level"] = level;

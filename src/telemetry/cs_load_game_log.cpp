@@ -6,7 +6,9 @@
 
 namespace VeloNetWork {
 
-std::string CSLoadGameLog::GetEvent() const { return CoreEvents::CS_LOAD_GAME_LOG; }
+std::string CSLoadGameLog::GetEvent() const {
+    return CoreEvents::CS_LOAD_GAME_LOG;
+}
 
 void CSLoadGameLog::WriteFields(nlohmann::ordered_json& body) const {
     body["timeLoadGame"] = timeLoadGame;

@@ -16,10 +16,13 @@ std::string CSMessage::ToJson() const {
     body["clientTime"] = clientTime;
     WriteFields(body);
     // Caller text that is not UTF-8 must not stop a record from being built.
-    return body.dump(-1, ' ', /*ensure_ascii=*/false, nlohmann::ordered_json::error_handler_t::replace);
+    return body.dump(-1, ' ', /*ensure_ascii=*/false,
+                     nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void CSMessage::Send(bool /*isImportant*/) const { NetManager::Instance().Send(*this); }
+void CSMessage::Send(bool /*isImportant*/) const {
+    NetManager::Instance().Send(*this);
+}
 
 void CSMessage::Send(const std::string& url, bool isRequiredHeader) const {
     NetManager::Instance().Send(url, isRequiredHeader, *this);

@@ -6,7 +6,9 @@
 
 namespace VeloNetWork {
 
-std::string CSResourceLog::GetEvent() const { return CoreEvents::CS_RESOURCE_LOG; }
+std::string CSResourceLog::GetEvent() const {
+    return CoreEvents::CS_RESOURCE_LOG;
+}
 
 void CSResourceLog::WriteFields(nlohmann::ordered_json& body) const {
     body["flowType"] = flowType;

@@ -6,7 +6,9 @@
 
 namespace VeloNetWork {
 
-std::string CSUpdateAdLog::GetEvent() const { return CoreEvents::CS_UPDATE_AD_LOG; }
+std::string CSUpdateAdLog::GetEvent() const {
+    return CoreEvents::CS_UPDATE_AD_LOG;
+}
 
 void CSUpdateAdLog::WriteFields(nlohmann::ordered_json& body) const {
     body["sessionId"] = sessionId;

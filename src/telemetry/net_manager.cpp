@@ -20,7 +20,9 @@ std::unique_ptr<NetManager>& instance() {
     return manager;
 }
 
-void LogBlue(const std::string& text) { platform::Log::Warning("<color=#0092cc>{}</color>", text); }
+void LogBlue(const std::string& text) {
+    platform::Log::Warning("<color=#0092cc>{}</color>", text);
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ NetManager& NetManager::Instance() {
     return *instance();
 }
 
-void NetManager::Destroy() { instance().reset(); }
+void NetManager::Destroy() {
+    instance().reset();
+}
 
 void NetManager::Start(std::string uri) {
     this->uri = std::move(uri);
@@ -60,7 +64,9 @@ void NetManager::LoadRemoteConfig(const std::string& keyValue) {
         [](const platform::HttpRequest& request) { Instance().CallbackFail(request); });
 }
 
-void NetManager::Send(const CSMessage& message) { Send(uri, false, message); }
+void NetManager::Send(const CSMessage& message) {
+    Send(uri, false, message);
+}
 
 void NetManager::Send(const std::string& url, bool isRequired, const CSMessage& message,
                       WebCallback callbackSuccess) {

@@ -12,7 +12,7 @@ class CSMessage;
 /// client. One process-wide instance, made on first access.
 class NetManager {
 public:
-    std::string uri;                ///< telemetry endpoint chosen at start
+    std::string uri;  ///< telemetry endpoint chosen at start
     std::string platform = "PC";
     std::string version = "1.0";
     std::string country = "EN";

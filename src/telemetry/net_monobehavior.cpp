@@ -27,7 +27,8 @@ void LogFailure(const platform::HttpRequest& request) {
 NetMonobehavior::NetMonobehavior() {
     const ServiceSettings& settings = ServiceSettings::Current();
     accessKey = settings.accessKey;
-    eviroment = platform::EnumFromName<Evironment>(settings.environment).value_or(Evironment::RELEASED);
+    eviroment =
+        platform::EnumFromName<Evironment>(settings.environment).value_or(Evironment::RELEASED);
     _gameUris = settings.gameUris;
 }
 
@@ -55,7 +56,8 @@ void NetMonobehavior::LoadEvent(const std::string& keyValue, WebCallback callbac
     Get(url, std::move(callbackSuccess), std::move(callbackError));
 }
 
-void NetMonobehavior::Get(const std::string& url, WebCallback callbackSuccess, WebCallback callbackFail) {
+void NetMonobehavior::Get(const std::string& url, WebCallback callbackSuccess,
+                          WebCallback callbackFail) {
     try {
         Run(IEGet(url, std::move(callbackSuccess), std::move(callbackFail)));
     } catch (const std::exception& error) {
@@ -69,8 +71,8 @@ void NetMonobehavior::Send(const std::string& uri, const std::string& data, bool
 }
 
 std::string NetMonobehavior::RemoteConfigUrl(const std::string& keyValue) const {
-    std::string url = ServiceSettings::Current().remoteApiHost + "/api/remote_config.jsp?player_id=" +
-                      platform::Device::UniqueIdentifier();
+    std::string url = ServiceSettings::Current().remoteApiHost +
+                      "/api/remote_config.jsp?player_id=" + platform::Device::UniqueIdentifier();
     if (!keyValue.empty()) url += "&key=" + keyValue;
     url += "&environment=";
     url += platform::NameOf(eviroment);
@@ -96,7 +98,8 @@ platform::Coroutine NetMonobehavior::IEGet(std::string url, WebCallback callback
 }
 
 platform::Coroutine NetMonobehavior::IESend(std::string uri, std::string data, bool isRequireKey,
-                                            WebCallback callbackSuccess, WebCallback callbackError) {
+                                            WebCallback callbackSuccess,
+                                            WebCallback callbackError) {
     platform::HttpRequestSpec spec;
     spec.method = "POST";
     spec.url = uri;

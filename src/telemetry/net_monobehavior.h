@@ -33,7 +33,8 @@ public:
     void Start() override;
 
     /// Asks for the remote configuration (the whole of it for an empty key).
-    void LoadEvent(const std::string& keyValue, WebCallback callbackSuccess, WebCallback callbackError);
+    void LoadEvent(const std::string& keyValue, WebCallback callbackSuccess,
+                   WebCallback callbackError);
     /// GETs `url`.
     void Get(const std::string& url, WebCallback callbackSuccess, WebCallback callbackFail);
     /// POSTs `data` to `uri`. Throws std::runtime_error when the routine cannot run (the object
@@ -45,7 +46,8 @@ public:
     std::string RemoteConfigUrl(const std::string& keyValue) const;
 
     /// GET with the access key, 5 s; an HTTP error status counts as failure.
-    platform::Coroutine IEGet(std::string url, WebCallback callbackSuccess, WebCallback callbackError);
+    platform::Coroutine IEGet(std::string url, WebCallback callbackSuccess,
+                              WebCallback callbackError);
     /// Chunked JSON POST, with the access key when `isRequireKey`, 5 s; any answer counts as
     /// success, only a failure at the network level as failure.
     platform::Coroutine IESend(std::string uri, std::string data, bool isRequireKey,

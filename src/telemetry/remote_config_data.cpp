@@ -56,9 +56,15 @@ void Read(const ordered_json& object, const char* key, auto& target) {
     if (const auto found = object.find(key); found != object.end()) Read(*found, target);
 }
 
-ordered_json Write(int32_t value) { return value; }
-ordered_json Write(bool value) { return value; }
-ordered_json Write(const std::string& value) { return value; }
+ordered_json Write(int32_t value) {
+    return value;
+}
+ordered_json Write(bool value) {
+    return value;
+}
+ordered_json Write(const std::string& value) {
+    return value;
+}
 /// A float as its shortest decimal form (1.1, not 1.100000023841858).
 ordered_json Write(float value) {
     char text[32];
@@ -124,8 +130,9 @@ const RemoteConfigData& RemoteConfigManager::Config() {
     if (CustomPlayerPrefs::HasKey(REMOTE_CONFIG_KEY)) {
         const std::string stored = CustomPlayerPrefs::GetString(REMOTE_CONFIG_KEY);
         if (auto config = RemoteConfigData::Parse(stored)) return *(cached() = std::move(config));
-        platform::Log::Warning("The stored remote configuration \"{}\" cannot be read; the defaults replace it",
-                               REMOTE_CONFIG_KEY);
+        platform::Log::Warning(
+            "The stored remote configuration \"{}\" cannot be read; the defaults replace it",
+            REMOTE_CONFIG_KEY);
     }
     cached() = RemoteConfigData{};
     Store(*cached());
@@ -137,6 +144,8 @@ void RemoteConfigManager::SetConfig(RemoteConfigData config) {
     Store(*cached());
 }
 
-void RemoteConfigManager::Forget() { cached().reset(); }
+void RemoteConfigManager::Forget() {
+    cached().reset();
+}
 
 }  // namespace Zenthar

@@ -44,7 +44,8 @@ ServiceSettings ServiceSettings::Load() {
         text = platform::Resources::ReadText("config/services", ".json");
     }
     const nlohmann::ordered_json document = platform::ParseJson(text, fileName);
-    if (!document.is_object()) platform::JsonValue(document, fileName, "").Fail("must be an object");
+    if (!document.is_object())
+        platform::JsonValue(document, fileName, "").Fail("must be an object");
     platform::JsonFields fields(document, fileName, "");
     ServiceSettings settings;
     settings.applicationId = Text(fields, "applicationId");
@@ -58,7 +59,8 @@ ServiceSettings ServiceSettings::Load() {
     settings.moreGamesHost = Text(fields, "moreGamesHost");
     if (auto uris = fields.Find("gameUris")) {
         platform::JsonFields table = uris->Object();
-        for (const auto& [id, value] : uris->Json().items()) settings.gameUris[id] = table.String(id);
+        for (const auto& [id, value] : uris->Json().items())
+            settings.gameUris[id] = table.String(id);
     }
     settings.storeDetailsUrl = Text(fields, "storeDetailsUrl");
     settings.developerPageUrl = Text(fields, "developerPageUrl");
@@ -71,9 +73,13 @@ ServiceSettings ServiceSettings::Load() {
     return settings;
 }
 
-const ServiceSettings& ServiceSettings::Current() { return current(); }
+const ServiceSettings& ServiceSettings::Current() {
+    return current();
+}
 
-void ServiceSettings::Set(ServiceSettings settings) { current() = std::move(settings); }
+void ServiceSettings::Set(ServiceSettings settings) {
+    current() = std::move(settings);
+}
 
 std::string MaskSecrets(const std::string& text) {
     static const std::regex apikey("(apikey=)[^&#\\s\"]*");

@@ -63,7 +63,8 @@ TEST(CommandLine, StoredKeysAreDumpedAndKeptAcrossRuns) {
     const auto state = run.States().at(0);
     EXPECT_EQ(state["scene"], nullptr);
     EXPECT_EQ(state["Coins"], 250);
-    EXPECT_EQ(state["keys"], nlohmann::json::parse(R"({"ratio":0.5,"name":"hero","missing":null})"));
+    EXPECT_EQ(state["keys"],
+              nlohmann::json::parse(R"({"ratio":0.5,"name":"hero","missing":null})"));
 
     GameRun again = RunScript(dir, R"([{"cmd":"dump","keys":["Coins"]}])");
     EXPECT_EQ(again.States().at(0)["keys"]["Coins"], 250);
@@ -105,10 +106,13 @@ const BadRun badScripts[] = {
     {"NotAList", R"({"cmd":"start"})", "a script is a JSON array"},
     {"UnknownCommand", R"([{"cmd":"start"},{"cmd":"fly"}])", "script:1: unknown command \"fly\""},
     {"MissingField", R"([{"cmd":"wait"}])", "script:0: wait: seconds: missing"},
-    {"UnknownField", R"([{"cmd":"dump","key":["Coins"]}])", "script:0: dump: unknown field \"key\""},
-    {"TwoValues", R"([{"cmd":"set","key":"a","int":1,"text":"b"}])", "script:0: set: give exactly one"},
+    {"UnknownField", R"([{"cmd":"dump","key":["Coins"]}])",
+     "script:0: dump: unknown field \"key\""},
+    {"TwoValues", R"([{"cmd":"set","key":"a","int":1,"text":"b"}])",
+     "script:0: set: give exactly one"},
     {"LevelOutside", R"([{"cmd":"load_level","level":2}])", "script:0: load_level: level 2 is not"},
-    {"StartTwice", R"([{"cmd":"start"},{"cmd":"start"}])", "script:1: start: the start scene runs once"},
+    {"StartTwice", R"([{"cmd":"start"},{"cmd":"start"}])",
+     "script:1: start: the start scene runs once"},
 };
 INSTANTIATE_TEST_SUITE_P(CommandLine, BadScripts, testing::ValuesIn(badScripts),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -149,14 +153,16 @@ TEST_P(BrokenContent, ExitsWithStatusTwoAndLeavesTheStoreAsItWas) {
     overlay.Write(GetParam().file, GetParam().text);
     GameRun run = RunScript(dir, kStartAndLook, {"--assets", overlay.path().string()});
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find((overlay.path() / GetParam().file).string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find((overlay.path() / GetParam().file).string()), std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
     EXPECT_EQ(ReadBytes(store), before);
     EXPECT_TRUE(run.States().empty());
 }
 
 const BrokenFile brokenFiles[] = {
-    {"BoardField", "Maps/Map1.json", R"({"typeMap":"VoDai","nodes":[],"lanes":[],"hero":{}})", "hero"},
+    {"BoardField", "Maps/Map1.json", R"({"typeMap":"VoDai","nodes":[],"lanes":[],"hero":{}})",
+     "hero"},
     {"BoardSyntax", "Maps/Map1.json", "{\"typeMap\":", "parse error"},
     {"LevelMission", "Data/Levels.json", R"({"configs":[{"MissionType":"Win","CoinGift":1}]})",
      "configs[0].MissionType"},

@@ -25,10 +25,32 @@ struct FigureUse {
 
 const FigureUse kUses[] = {
     {"figures/hero",
-     {"idle", "run", "run_2", "attack_1", "attack_2", "attack_3", "attack_trident_1",
-      "attack_trident_2", "attack_trident_3", "attack_punch_1", "attack_punch_2", "attack_punch_3",
-      "attack_staff_1", "attack_staff_2", "attack_staff_3", "win", "win_2", "lose", "lose_2",
-      "rescue", "get_item", "get_fan", "idle_fan", "blow", "fire", "fire_die"}},
+     {"idle",
+      "run",
+      "run_2",
+      "attack_1",
+      "attack_2",
+      "attack_3",
+      "attack_trident_1",
+      "attack_trident_2",
+      "attack_trident_3",
+      "attack_punch_1",
+      "attack_punch_2",
+      "attack_punch_3",
+      "attack_staff_1",
+      "attack_staff_2",
+      "attack_staff_3",
+      "win",
+      "win_2",
+      "lose",
+      "lose_2",
+      "rescue",
+      "get_item",
+      "get_fan",
+      "idle_fan",
+      "blow",
+      "fire",
+      "fire_die"}},
     {"figures/enemy", {"idle", "attack", "die", "win", "run", "shock"}},
     {"figures/logo", {"logo_in", "logo_idle"}},
 };
@@ -51,8 +73,9 @@ TEST(Figures, TheHeroHoldsEveryWeaponAndTheEnemyWearsItsSkins) {
     platform::Skeleton skeleton(hero);
     platform::Skeleton::Slot* hand = skeleton.FindSlot("slotHand_L");
     ASSERT_NE(hand, nullptr);
-    for (const char* weapon : {"kiem", "Katana", "DinhBa", "Bua", "DeadSword1", "DeadSword2",
-                               "ThanhLongDao", "Whis", "BanTayDongXuong", "LuoiHai", "quat_batieu"}) {
+    for (const char* weapon :
+         {"kiem", "Katana", "DinhBa", "Bua", "DeadSword1", "DeadSword2", "ThanhLongDao", "Whis",
+          "BanTayDongXuong", "LuoiHai", "quat_batieu"}) {
         skeleton.SetAttachment("slotHand_L", weapon);
         EXPECT_EQ(hand->attachment, weapon);
     }

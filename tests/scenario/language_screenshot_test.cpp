@@ -22,13 +22,13 @@ namespace {
 using namespace Zenthar;
 
 const char* const kLines[] = {
-    "English: Level 12 — Start",         "Tiếng Việt: Cấp độ 12 — Bắt đầu",
-    "Português: Nível 12 — Começar",     "Español: Nivel 12 — Empezar",
-    "Français: Niveau 12 — Commencer",   "Deutsch: Stufe 12 — Starten",
-    "Italiano: Livello 12 — Inizia",     "한국어: 레벨 12 — 시작",
-    "Русский: Уровень 12 — Начать",      "العربية: المستوى 12 — ابدأ",
-    "Indonesia: Level 12 — Mulai",       "中文：第12关 — 开始",
-    "Türkçe: Seviye 12 — Başla",         "日本語：レベル12 — スタート",
+    "English: Level 12 — Start",       "Tiếng Việt: Cấp độ 12 — Bắt đầu",
+    "Português: Nível 12 — Começar",   "Español: Nivel 12 — Empezar",
+    "Français: Niveau 12 — Commencer", "Deutsch: Stufe 12 — Starten",
+    "Italiano: Livello 12 — Inizia",   "한국어: 레벨 12 — 시작",
+    "Русский: Уровень 12 — Начать",    "العربية: المستوى 12 — ابدأ",
+    "Indonesia: Level 12 — Mulai",     "中文：第12关 — 开始",
+    "Türkçe: Seviye 12 — Başla",       "日本語：レベル12 — スタート",
 };
 constexpr int kRowHeight = 120;  // canvas units; 60 screen pixels
 
@@ -48,7 +48,8 @@ TEST(LanguageSheet, EveryScriptIsDrawnInItsRow) {
     for (int row = 0; row < 14; ++row) {
         for (const char32_t missing : platform::MissingGlyphs(kLines[row]))
             ADD_FAILURE() << "no glyph for U+" << std::hex << static_cast<uint32_t>(missing);
-        const ui::Place place{{0.5f, 1}, {0, -20.0f - kRowHeight * row}, {1040, kRowHeight}, {0.5f, 1}};
+        const ui::Place place{
+            {0.5f, 1}, {0, -20.0f - kRowHeight * row}, {1040, kRowHeight}, {0.5f, 1}};
         platform::Text* text = ui::CreateText("Line", canvas->transform(), kLines[row], 52, place);
         text->SetColor(platform::Color::FromBytes(39, 48, 79));
     }

@@ -56,8 +56,10 @@ protected:
 
 TEST_F(PointerCommands, ClickAndPressReachAButtonThroughTheInputPath) {
     AddButton("PanelWin.OnClick_Next", {0, -300});
-    game.Script(R"([{"cmd":"click","x":270,"y":630},{"cmd":"press","button":"PanelWin.OnClick_Next"}])");
-    EXPECT_EQ(pressed, (std::vector<std::string>{"PanelWin.OnClick_Next", "PanelWin.OnClick_Next"}));
+    game.Script(
+        R"([{"cmd":"click","x":270,"y":630},{"cmd":"press","button":"PanelWin.OnClick_Next"}])");
+    EXPECT_EQ(pressed,
+              (std::vector<std::string>{"PanelWin.OnClick_Next", "PanelWin.OnClick_Next"}));
 }
 
 TEST_F(PointerCommands, PressFailsUnlessTheButtonCanBeTapped) {
@@ -97,9 +99,10 @@ TEST_F(PointerCommands, PressWithATimeoutWaitsForTheButton) {
 }
 
 TEST_F(PointerCommands, DragMovesASliderAlongTheLine) {
-    auto* slider = ui::CreateImage("Bar", canvas->transform(), "", {{0.5f, 0.5f}, {0, 0}, {800, 100}})
-                       ->gameObject()
-                       .AddComponent<platform::Slider>();
+    auto* slider =
+        ui::CreateImage("Bar", canvas->transform(), "", {{0.5f, 0.5f}, {0, 0}, {800, 100}})
+            ->gameObject()
+            .AddComponent<platform::Slider>();
     const int64_t before = platform::Engine::Current().clock().frameCount();
     // The bar spans screen x 70…470 at y 480.
     game.Script(R"([{"cmd":"drag","from":[70,480],"to":[370,480],"seconds":0.5}])");

@@ -36,7 +36,8 @@ constexpr const char* kLaunchScript = R"([
     {"cmd":"dump","keys":["sc_remote_config"]}, {"cmd":"quit"}])";
 
 /// A headless launch with the settings pointing at `collector`.
-GameRun Launch(const Collector& collector, const TempDir& dir, std::vector<std::string> flags = {}) {
+GameRun Launch(const Collector& collector, const TempDir& dir,
+               std::vector<std::string> flags = {}) {
     WriteSettingsFile(SettingsFor(collector), dir.path() / "services.json");
     std::vector<std::string> args{"--headless", "--data-dir", (dir.path() / "data").string(),
                                   "--script", dir.Write("launch.json", kLaunchScript).string()};
@@ -51,8 +52,8 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-const CollectedRequest* Find(const std::vector<CollectedRequest>& requests, const std::string& method,
-                             const std::string& path) {
+const CollectedRequest* Find(const std::vector<CollectedRequest>& requests,
+                             const std::string& method, const std::string& path) {
     for (const CollectedRequest& request : requests)
         if (request.method == method && request.path == path) return &request;
     return nullptr;
@@ -75,20 +76,25 @@ TEST(TelemetryLaunch, AnnouncesTheDeviceAndStoresTheRemoteConfiguration) {
 
     const CollectedRequest* config = Find(requests, "GET", "/api/remote_config.jsp");
     ASSERT_TRUE(config);
-    EXPECT_EQ(config->query, "player_id=" + body["player_id"].get<std::string>() + "&environment=RELEASED");
+    EXPECT_EQ(config->query,
+              "player_id=" + body["player_id"].get<std::string>() + "&environment=RELEASED");
     EXPECT_EQ(config->headers.value("access-key", ""), kTestAccessKey);
 
     const auto states = run.States();
     ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0]["keys"]["sc_remote_config"], Zenthar::RemoteConfigData::Parse(kEveryKeyAnswer)->ToJson());
+    EXPECT_EQ(states[0]["keys"]["sc_remote_config"],
+              Zenthar::RemoteConfigData::Parse(kEveryKeyAnswer)->ToJson());
 
     // The secrets reach the collector and nothing else.
-    const std::string everything = run.out + run.err + ReadAll(dir.path() / "data" / "powerpath.log");
+    const std::string everything =
+        run.out + run.err + ReadAll(dir.path() / "data" / "powerpath.log");
     EXPECT_EQ(everything.find(kTestAccessKey), std::string::npos);
     EXPECT_EQ(everything.find(kTestApiKey), std::string::npos);
     const auto& started = states[0]["requests"];
     EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const nlohmann::json& r) {
-        return r["method"] == "GET" && r["url"].get<std::string>().find("/api/remote_config.jsp?player_id=") != std::string::npos;
+        return r["method"] == "GET" &&
+               r["url"].get<std::string>().find("/api/remote_config.jsp?player_id=") !=
+                   std::string::npos;
     }));
 }
 

@@ -28,14 +28,17 @@ void GameFixture::Wait(double seconds) {
     session_->Frames(static_cast<int>(std::ceil(seconds * 60 - 1e-9)));
 }
 
-std::string GameFixture::Scene() const { return platform::SceneManager::GetActiveScene().name; }
+std::string GameFixture::Scene() const {
+    return platform::SceneManager::GetActiveScene().name;
+}
 
 std::vector<nlohmann::json> GameFixture::Script(const std::string& commands) {
     std::ostringstream out;
     Zenthar::ScriptDriver(*session_, out).Run(Zenthar::ParseScript(commands, "test script"));
     std::vector<nlohmann::json> states;
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) states.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        states.push_back(nlohmann::json::parse(line));
     return states;
 }
 

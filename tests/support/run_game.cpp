@@ -37,13 +37,15 @@ void Drain(int outFd, int errFd, std::string& out, std::string& err) {
     }
 }
 
-std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+std::string NameOf(const std::string& entry) {
+    return entry.substr(0, entry.find('='));
+}
 
 /// Whether the child gets this variable of ours: not when the test sets it, and never the
 /// developer's own game settings, data folder or display.
 bool Inherited(const std::string& entry, const std::vector<std::string>& extra) {
-    for (const char* dropped : {"POWERPATH_", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
-                                "XDG_DATA_HOME="})
+    for (const char* dropped :
+         {"POWERPATH_", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_DATA_HOME="})
         if (entry.starts_with(dropped)) return false;
     return std::none_of(extra.begin(), extra.end(),
                         [&](const std::string& e) { return NameOf(e) == NameOf(entry); });
@@ -94,8 +96,8 @@ GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::str
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
     pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
+    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argPointers.data(),
+                                    envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);

@@ -21,7 +21,8 @@ VeloNetWork::ServiceSettings SettingsFor(const Collector& collector) {
     return settings;
 }
 
-void WriteSettingsFile(const VeloNetWork::ServiceSettings& settings, const std::filesystem::path& file) {
+void WriteSettingsFile(const VeloNetWork::ServiceSettings& settings,
+                       const std::filesystem::path& file) {
     nlohmann::ordered_json document{
         {"applicationId", settings.applicationId},
         {"version", settings.version},

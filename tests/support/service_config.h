@@ -16,6 +16,7 @@ inline constexpr const char* kTestApplicationId = "com.zenthar.powerpath";
 VeloNetWork::ServiceSettings SettingsFor(const Collector& collector);
 
 /// The same settings as a file for POWERPATH_CONFIG.
-void WriteSettingsFile(const VeloNetWork::ServiceSettings& settings, const std::filesystem::path& file);
+void WriteSettingsFile(const VeloNetWork::ServiceSettings& settings,
+                       const std::filesystem::path& file);
 
 }  // namespace testing_support

@@ -53,7 +53,8 @@ protected:
     }
 
     platform::Button* UiButton(const std::string& name, Vector2 position) {
-        return ui::CreateButton(name, canvas->transform(), "", "", {{0.5f, 0.5f}, position, {400, 400}},
+        return ui::CreateButton(name, canvas->transform(), "", "",
+                                {{0.5f, 0.5f}, position, {400, 400}},
                                 [this, name] { log.push_back(name + " pressed"); });
     }
 

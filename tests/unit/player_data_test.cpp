@@ -12,10 +12,10 @@
 #include "flow/game_manager.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
+#include "platform/resources.h"
 #include "platform/time.h"
 #include "support/engine_fixture.h"
 #include "support/level_overlay.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -64,10 +64,13 @@ TEST_F(PlayerData, ANewInstallReadsTheDefaults) {
         {"isShowPush", VariableSystem::IsShowPushFirst, 0},
         {"CountMatchShowPush", VariableSystem::CountMatchShowPush, 0},
         {"isShowSkipButotn", [] { return CustomPlayerPrefs::GetBool("isShowSkipButotn"); }, 0},
-        {KeyData::keyHackClickLogo, [] { return CustomPlayerPrefs::GetInt(KeyData::keyHackClickLogo); }, 0},
-        {KeyData::keyHackClickPlayer, [] { return CustomPlayerPrefs::GetInt(KeyData::keyHackClickPlayer); }, 0},
+        {KeyData::keyHackClickLogo,
+         [] { return CustomPlayerPrefs::GetInt(KeyData::keyHackClickLogo); }, 0},
+        {KeyData::keyHackClickPlayer,
+         [] { return CustomPlayerPrefs::GetInt(KeyData::keyHackClickPlayer); }, 0},
     };
-    for (const Default& variable : defaults) EXPECT_EQ(variable.read(), variable.expected) << variable.name;
+    for (const Default& variable : defaults)
+        EXPECT_EQ(variable.read(), variable.expected) << variable.name;
     EXPECT_EQ(VariableSystem::_Wepon(), "kiem");
     EXPECT_FALSE(CustomPlayerPrefs::HasKey("GameStartFirstTime"));
 }

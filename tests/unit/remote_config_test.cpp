@@ -47,9 +47,10 @@ TEST_F(RemoteConfiguration, AnAnswerReplacesOnlyTheKeysItHoldsWithValuesOfTheRig
         {R"({"data":{"Rate_levelStartShow":5}})", 5, 2, "", 1.0f},
         {R"({"code":"0","msg":"data"})", 3, 2, "", 1.0f},
         {R"({"data":null})", 3, 2, "", 1.0f},
-        {R"({"data":{"Rate_levelStartShow":"7","Push_indexShow":4.5,"Push_Adr_linkGame":1}})", 3, 2, "", 1.0f},
-        {R"({"data":{"Push_Adr_linkGame":"https://s/?id=a.b","Version_Adr":1.5,"unknown":3}})", 3, 2,
-         "https://s/?id=a.b", 1.5f},
+        {R"({"data":{"Rate_levelStartShow":"7","Push_indexShow":4.5,"Push_Adr_linkGame":1}})", 3, 2,
+         "", 1.0f},
+        {R"({"data":{"Push_Adr_linkGame":"https://s/?id=a.b","Version_Adr":1.5,"unknown":3}})", 3,
+         2, "https://s/?id=a.b", 1.5f},
     };
     for (const Case& c : cases) {
         const auto config = RemoteConfigData::Parse(c.answer);

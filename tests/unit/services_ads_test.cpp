@@ -175,8 +175,8 @@ TEST_F(ServicesAds, TeskAdsIgnoresUnknownBannerPositionsWhileTheFacadeTakesThemF
         std::vector<BannerPlacement> fromFacade;
     };
     using enum BannerPlacement;
-    const std::vector<Row> rows{{1, {Top}, {Top}}, {2, {Bottom}, {Bottom}}, {0, {}, {Bottom}},
-                                {7, {}, {Bottom}}};
+    const std::vector<Row> rows{
+        {1, {Top}, {Top}}, {2, {Bottom}, {Bottom}}, {0, {}, {Bottom}}, {7, {}, {Bottom}}};
     StartFacade();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.position);

@@ -103,8 +103,8 @@ TEST_F(ServicesAnalytics, AMessageIsLoggedPartByPart) {
     full.data = {{"level", "31"}, {"bonus", "coins"}};
     EXPECT_EQ(LinesOf([&] { client.messageReceived.Invoke(full); }),
               (Strings{"Received a new message", "title: New levels", "body: Ten boards await",
-                       "from: sender-9", "link: https://games.example/levels", "data:",
-                       "  bonus: coins", "  level: 31"}));
+                       "from: sender-9", "link: https://games.example/levels",
+                       "data:", "  bonus: coins", "  level: 31"}));
     EXPECT_EQ(LinesOf([&] { client.messageReceived.Invoke({}); }),
               Strings{"Received a new message"});
 }

@@ -49,8 +49,8 @@ protected:
     }
     /// Taps the overlay's close button where a player would.
     void PressClose() {
-        const auto area = client.overlay()->closeButton()->GetComponent<platform::RectTransform>()
-                              ->ScreenArea();
+        const auto area =
+            client.overlay()->closeButton()->GetComponent<platform::RectTransform>()->ScreenArea();
         const platform::Vector2 centre{area.min.x + area.size.x / 2, area.min.y + area.size.y / 2};
         ASSERT_EQ(Input::PressTarget(centre), &client.overlay()->closeButton()->gameObject());
         Input::PointerDown(centre);

@@ -18,8 +18,8 @@
 
 namespace {
 
-using platform::Application::TakeOpenedUrls;
 using platform::ReviewHandle;
+using platform::Application::TakeOpenedUrls;
 using Strings = std::vector<std::string>;
 using Zenthar::Tesk_Interface;
 

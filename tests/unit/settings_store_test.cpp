@@ -21,7 +21,9 @@ using platform::SettingsStore;
 class SettingsStoreTest : public testing::Test {
 protected:
     // A test may take the write permission away; give it back so the folder can be removed.
-    void TearDown() override { fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add); }
+    void TearDown() override {
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    }
 
     fs::path File() const { return folder_ / "settings.db"; }
 

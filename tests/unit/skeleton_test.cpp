@@ -102,8 +102,11 @@ constexpr const char* kProbeFigure = R"({
 /// A picture 10 pixels square, its left half in one colour and its right half in another.
 std::string Svg(const std::string& left, const std::string& right) {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
-           R"(<rect width="5" height="10" fill=")" + left + R"("/>)"
-           R"(<rect x="5" width="5" height="10" fill=")" + right + R"("/></svg>)";
+           R"(<rect width="5" height="10" fill=")" +
+           left +
+           R"("/>)"
+           R"(<rect x="5" width="5" height="10" fill=")" +
+           right + R"("/></svg>)";
 }
 
 /// The folder laid over the shipped assets for the whole run: figures and pictures are loaded
@@ -438,11 +441,11 @@ TEST_F(SkeletonTest, AFigureIsDrawnTurnedMirroredAndBackToFrontInTheWorldAndInAn
     const std::vector<Probe> facingRight{{{1, 2.25f}, green},      {{1, 2.75f}, white},
                                          {{-1, 2.5f}, background}, {{1.7f, 2}, background},
                                          {{0.3f, 1.3f}, blue},     {{-0.75f, 0.25f}, red},
-                                         {{0.75f, 0.25f}, yellow},    {{0, 1}, halfWhite}};
-    const std::vector<Probe> facingLeft{{{-1, 2.25f}, green},     {{-1, 2.75f}, white},
-                                        {{1, 2.5f}, background},  {{-1.7f, 2}, background},
-                                        {{-0.3f, 1.3f}, blue},    {{0.75f, 0.25f}, red},
-                                        {{-0.75f, 0.25f}, yellow},   {{0, 1}, halfWhite}};
+                                         {{0.75f, 0.25f}, yellow}, {{0, 1}, halfWhite}};
+    const std::vector<Probe> facingLeft{{{-1, 2.25f}, green},      {{-1, 2.75f}, white},
+                                        {{1, 2.5f}, background},   {{-1.7f, 2}, background},
+                                        {{-0.3f, 1.3f}, blue},     {{0.75f, 0.25f}, red},
+                                        {{-0.75f, 0.25f}, yellow}, {{0, 1}, halfWhite}};
     for (const Row& row : {Row{false, false, facingRight}, Row{false, true, facingLeft},
                            Row{true, false, facingRight}, Row{true, true, facingLeft}}) {
         SCOPED_TRACE(testing::Message()

@@ -46,13 +46,20 @@ TEST_F(LogFacade, BeforeTheTransportStartsRecordsCarryItsInitialFieldsAndGoToAnE
         void (*log)();
         const char* body;
     } cases[] = {
-        {[] { LogManager::LogLevel(3, LevelDifficulty::Normal, 12, PassLevelStatus::Pass, "NormalMode"); },
+        {[] {
+             LogManager::LogLevel(3, LevelDifficulty::Normal, 12, PassLevelStatus::Pass,
+                                  "NormalMode");
+         },
          R"("level":3,"difficulty":"normal","duration":12,"status":"pass","where":"NormalMode",)"
          R"("country":"EN","version":"1.0","platform":"PC"})"},
-        {[] { LogManager::LogLevel(9, LevelDifficulty::God, 0, PassLevelStatus::FailAfterPassed, ""); },
+        {[] {
+             LogManager::LogLevel(9, LevelDifficulty::God, 0, PassLevelStatus::FailAfterPassed, "");
+         },
          R"("level":9,"difficulty":"god","duration":0,"status":"failafterpassed","where":"",)"
          R"("country":"EN","version":"1.0","platform":"PC"})"},
-        {[] { LogManager::LogResource(FlowType::source, "WinGame//RewardCoin_ADS", "coin", 150, 4); },
+        {[] {
+             LogManager::LogResource(FlowType::source, "WinGame//RewardCoin_ADS", "coin", 150, 4);
+         },
          R"("flowType":"source","itemType":"wingame//rewardcoin_ads","itemId":"","currency":"coin",)"
          R"("amount":150,"level":4,"country":"EN","version":"1.0","platform":"PC"})"},
         // Lowered by Unicode's rules for no particular language; the currency is left alone.
@@ -79,9 +86,10 @@ TEST_F(LogFacade, RecordsTakeTheDeviceFieldsNetManagerHoldsWhenTheyAreBuilt) {
     net.version = "2.5";
     net.platform = "android";
     LogManager::LogAds(AdsType::Interstitial, "Hint_GamePlayTowerMode", 8);
-    EXPECT_EQ(LastBodyAfterClientTime(),
-              R"("sessionId":"","type":"Interstitial","adId":"","adSource":"","adName":"",)"
-              R"("adWhere":"Hint_GamePlayTowerMode","level":8,"country":"VN","version":"2.5","platform":"android"})");
+    EXPECT_EQ(
+        LastBodyAfterClientTime(),
+        R"("sessionId":"","type":"Interstitial","adId":"","adSource":"","adName":"",)"
+        R"("adWhere":"Hint_GamePlayTowerMode","level":8,"country":"VN","version":"2.5","platform":"android"})");
 }
 
 TEST_F(LogFacade, EachPostIsAnnouncedByTheTimeTheKindAndTheBody) {
@@ -89,7 +97,8 @@ TEST_F(LogFacade, EachPostIsAnnouncedByTheTimeTheKindAndTheBody) {
     const std::vector<std::string> lines = platform::Log::Captured();
     ASSERT_GE(lines.size(), 3u);
     const auto last = lines.end() - 3;
-    EXPECT_TRUE(std::regex_match(last[0], std::regex(R"(<color=#0092cc>\d{4}-\d\d-\d\d \d\d:\d\d:\d\d</color>)")))
+    EXPECT_TRUE(std::regex_match(
+        last[0], std::regex(R"(<color=#0092cc>\d{4}-\d\d-\d\d \d\d:\d\d:\d\d</color>)")))
         << last[0];
     EXPECT_EQ(last[1], "<color=#0092cc>CSAdLog</color>");
     EXPECT_TRUE(last[2].starts_with("<color=#0092cc>{\"clientTime\":")) << last[2];

@@ -70,17 +70,19 @@ TEST_F(NetComponent, TheRemoteConfigurationAddressAddsAKeyOnlyWhenThereIsOne) {
                               platform::Device::UniqueIdentifier();
     EXPECT_EQ(net->RemoteConfigUrl(""), start + "&environment=DEV");
     net->eviroment = Evironment::RELEASED;
-    EXPECT_EQ(net->RemoteConfigUrl("Rate indexShow"), start + "&key=Rate indexShow&environment=RELEASED");
+    EXPECT_EQ(net->RemoteConfigUrl("Rate indexShow"),
+              start + "&key=Rate indexShow&environment=RELEASED");
 }
 
-TEST_F(NetComponent, StartingAnnouncesTheDeviceThenAsksForTheConfigurationAndASecondTransportDoesNot) {
+TEST_F(NetComponent,
+       StartingAnnouncesTheDeviceThenAsksForTheConfigurationAndASecondTransportDoesNot) {
     Place();
     world.Frames(1);
     const std::string device = platform::Device::UniqueIdentifier();
     EXPECT_EQ(Started(), (std::vector<std::string>{
                              "POST https://api.example.test:8443/api/user.jsp",
-                             "GET https://api.example.test:8443/api/remote_config.jsp?player_id=" + device +
-                                 "&environment=DEV"}));
+                             "GET https://api.example.test:8443/api/remote_config.jsp?player_id=" +
+                                 device + "&environment=DEV"}));
     EXPECT_TRUE(Logged("Start Connect With: https://log.example.test:8443/?apikey=***"));
     EXPECT_EQ(NetManager::Instance().version, "3.1");
 
@@ -116,8 +118,9 @@ TEST_F(NetComponent, APostThatCannotStartIsLoggedAndGoesNowhere) {
     Started();
     LogManager::LogAds(AdsType::RewardedVideo, "EndGame_Skip", 6);
     EXPECT_TRUE(Started().empty());
-    EXPECT_TRUE(Logged("<color=#0092cc>Send --- Exception: Coroutine couldn't be started because the game "
-                       "object 'NetMonobehavior' is inactive</color>"));
+    EXPECT_TRUE(
+        Logged("<color=#0092cc>Send --- Exception: Coroutine couldn't be started because the game "
+               "object 'NetMonobehavior' is inactive</color>"));
 }
 
 TEST_F(NetComponent, IsOpenPushLogIsAStoredFlagThatDefaultsToOn) {
@@ -138,8 +141,8 @@ TEST_F(NetComponent, CheckNetworkLogsTheLastReachabilityEveryFrame) {
     for (const std::string& line : platform::Log::Captured())
         if (line.starts_with("Internet : ")) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"Internet : ", "Internet : Not Reachable.",
-                                                "Internet : Not Reachable.",
-                                                "Internet : Reachable via Local Area Network."}));
+                                               "Internet : Not Reachable.",
+                                               "Internet : Reachable via Local Area Network."}));
 }
 
 }  // namespace

@@ -45,8 +45,14 @@ TEST(TelemetryRecords, EveryKindWritesClientTimeThenItsFieldsInOrderWithEmptyTex
         const char* body;
     } cases[] = {
         {Made<CSLevelLog>([](CSLevelLog& r) {
-             r.level = 7; r.difficulty = "hard"; r.duration = 42; r.status = "pass";
-             r.where = "NormalMode"; r.country = "VN"; r.version = "2.5"; r.platform = "android";
+             r.level = 7;
+             r.difficulty = "hard";
+             r.duration = 42;
+             r.status = "pass";
+             r.where = "NormalMode";
+             r.country = "VN";
+             r.version = "2.5";
+             r.platform = "android";
          }),
          R"({"clientTime":1700000000123,"level":7,"difficulty":"hard","duration":42,"status":"pass",)"
          R"("where":"NormalMode","country":"VN","version":"2.5","platform":"android"})"},
@@ -54,24 +60,42 @@ TEST(TelemetryRecords, EveryKindWritesClientTimeThenItsFieldsInOrderWithEmptyTex
          R"({"clientTime":1700000000123,"level":0,"difficulty":"","duration":0,"status":"",)"
          R"("where":"","country":"","version":"","platform":""})"},
         {Made<CSResourceLog>([](CSResourceLog& r) {
-             r.flowType = "sink"; r.itemType = "wingame"; r.currency = "coin"; r.amount = -3;
-             r.level = 12; r.country = "US"; r.version = "1.0"; r.platform = "PC";
+             r.flowType = "sink";
+             r.itemType = "wingame";
+             r.currency = "coin";
+             r.amount = -3;
+             r.level = 12;
+             r.country = "US";
+             r.version = "1.0";
+             r.platform = "PC";
          }),
          R"({"clientTime":1700000000123,"flowType":"sink","itemType":"wingame","itemId":"",)"
          R"("currency":"coin","amount":-3,"level":12,"country":"US","version":"1.0","platform":"PC"})"},
         {Made<CSAdLog>([](CSAdLog& r) {
-             r.type = "RewardedVideo"; r.adWhere = "GetWeapon"; r.level = 2;
-             r.country = "EN"; r.version = "1.0"; r.platform = "PC";
+             r.type = "RewardedVideo";
+             r.adWhere = "GetWeapon";
+             r.level = 2;
+             r.country = "EN";
+             r.version = "1.0";
+             r.platform = "PC";
          }),
          R"({"clientTime":1700000000123,"sessionId":"","type":"RewardedVideo","adId":"","adSource":"",)"
          R"("adName":"","adWhere":"GetWeapon","level":2,"country":"EN","version":"1.0","platform":"PC"})"},
         {Made<CSNotifyUser>([](CSNotifyUser& r) {
-             r.request_id = "1700000000999id"; r.player_id = "id"; r.player_name = "id";
-             r.version = "2.5"; r.platform = "android"; r.country = "VN"; r.timezone = "ICT";
+             r.request_id = "1700000000999id";
+             r.player_id = "id";
+             r.player_name = "id";
+             r.version = "2.5";
+             r.platform = "android";
+             r.country = "VN";
+             r.timezone = "ICT";
          }),
          R"({"clientTime":1700000000123,"request_id":"1700000000999id","player_id":"id",)"
          R"("player_name":"id","version":"2.5","platform":"android","country":"VN","timezone":"ICT"})"},
-        {Made<CSLoadGameLog>([](CSLoadGameLog& r) { r.timeLoadGame = 9000000000123; r.level = 4; }),
+        {Made<CSLoadGameLog>([](CSLoadGameLog& r) {
+             r.timeLoadGame = 9000000000123;
+             r.level = 4;
+         }),
          R"({"clientTime":1700000000123,"timeLoadGame":9000000000123,"level":4})"},
         {Made<CSUpdateAdLog>([](CSUpdateAdLog& r) { r.sessionId = "s1"; }),
          R"({"clientTime":1700000000123,"sessionId":"s1","status":""})"},
@@ -92,7 +116,9 @@ TEST(TelemetryRecords, TextsUseStandardEscapingAndStayUtf8) {
 TEST(TelemetryRecords, AByteThatIsNotUtf8BecomesAReplacementCharacter) {
     CSUpdateAdLog record;
     record.clientTime = kTime;
-    record.status = "a\xff" "b";
+    record.status =
+        "a\xff"
+        "b";
     EXPECT_EQ(record.ToJson(), R"({"clientTime":1700000000123,"sessionId":"","status":"a�b"})");
 }
 

@@ -28,10 +28,10 @@
 namespace {
 
 using namespace VeloNetWork;
-using Zenthar::RemoteConfigManager;
-using testing_support::Collector;
 using testing_support::CollectedRequest;
+using testing_support::Collector;
 using testing_support::CollectorOptions;
+using Zenthar::RemoteConfigManager;
 
 constexpr const char* kApplication = "com.example.powerpath";
 constexpr const char* kAccessKey = "0b1c2d3e-4f50-4172-8394-a5b6c7d8e9f0";
@@ -104,8 +104,10 @@ protected:
 
     /// Places the transport as a scene does and waits for both launch requests to be answered.
     NetMonobehavior* Launch() {
-        auto* net = platform::GameObject::Create("NetMonobehavior")->AddComponent<NetMonobehavior>();
-        RunUntil([] { return CountLines("Response-Send: ") == 1 && CountLines("Response-Get: ") == 1; });
+        auto* net =
+            platform::GameObject::Create("NetMonobehavior")->AddComponent<NetMonobehavior>();
+        RunUntil(
+            [] { return CountLines("Response-Send: ") == 1 && CountLines("Response-Get: ") == 1; });
         return net;
     }
 
@@ -127,9 +129,11 @@ TEST_F(Transport, TheLaunchAnnouncesTheDeviceWithTheAccessKeyThenAsksForTheWhole
     const auto body = nlohmann::ordered_json::parse(announcement.body);
     std::vector<std::string> keys;
     for (const auto& [key, value] : body.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"clientTime", "request_id", "player_id", "player_name",
-                                               "version", "platform", "country", "timezone"}));
-    EXPECT_TRUE(std::regex_match(body["request_id"].get<std::string>(), std::regex("[0-9]+" + device)));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"clientTime", "request_id", "player_id", "player_name",
+                                        "version", "platform", "country", "timezone"}));
+    EXPECT_TRUE(
+        std::regex_match(body["request_id"].get<std::string>(), std::regex("[0-9]+" + device)));
     EXPECT_EQ(body["player_id"], device);
     EXPECT_EQ(body["player_name"], device);
     EXPECT_EQ(body["version"], "2.5");
@@ -176,7 +180,9 @@ TEST_F(Transport, AFailedPostIsLoggedWithItsKeyMasked) {
     record.Send(Endpoint(), false, [&](const platform::HttpRequest&) { succeeded = true; });
     world.Frames(2);
     EXPECT_FALSE(succeeded);
-    EXPECT_TRUE(Logged(server->url() + "/log?apikey=***: Cannot connect to destination host: the device is offline"));
+    EXPECT_TRUE(
+        Logged(server->url() +
+               "/log?apikey=***: Cannot connect to destination host: the device is offline"));
     for (const std::string& line : platform::Log::Captured())
         EXPECT_EQ(line.find(kApiKey), std::string::npos) << line;
     EXPECT_TRUE(server->Requests().empty());
@@ -186,8 +192,9 @@ TEST_F(Transport, AGetAnsweredWithAnHttpErrorCallsTheErrorCallbackAndWarns) {
     NetMonobehavior* net = Launch();
     std::optional<std::string> error;
     bool succeeded = false;
-    net->Get(server->url() + "/missing", [&](const platform::HttpRequest&) { succeeded = true; },
-             [&](const platform::HttpRequest& request) { error = request.error(); });
+    net->Get(
+        server->url() + "/missing", [&](const platform::HttpRequest&) { succeeded = true; },
+        [&](const platform::HttpRequest& request) { error = request.error(); });
     RunUntil([&] { return error.has_value(); });
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(*error, "HTTP/1.1 404 Not Found");
@@ -199,9 +206,8 @@ TEST_F(Transport, APostAnsweredWithAnHttpErrorCountsAsSuccess) {
     Launch();
     long status = 0;
     CSLevelLog record;
-    record.Send(server->url() + "/broken", false, [&](const platform::HttpRequest& request) {
-        status = request.responseCode();
-    });
+    record.Send(server->url() + "/broken", false,
+                [&](const platform::HttpRequest& request) { status = request.responseCode(); });
     RunUntil([&] { return status != 0; });
     EXPECT_EQ(status, 500);
     EXPECT_TRUE(Logged("Response-Send: forced 500 "));

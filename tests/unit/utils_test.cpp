@@ -524,7 +524,8 @@ TEST(UtilsResources, PicturesAndObjectsComeFromThePackagedResources) {
     EXPECT_EQ(Core::Util::Utils::LoadSprite("art/sprites/star"), sprites[1]);
     EXPECT_EQ(sprites[0]->width, 200);
 
-    platform::GameObject* star = Core::Util::Utils::CreateObjectFromResource("art/sprites/star", {1, 2, 0});
+    platform::GameObject* star =
+        Core::Util::Utils::CreateObjectFromResource("art/sprites/star", {1, 2, 0});
     EXPECT_EQ(star->name(), "star");
     EXPECT_EQ(star->transform().position(), (platform::Vector3{1, 2, 0}));
     EXPECT_EQ(star->GetComponent<platform::SpriteRenderer>()->sprite, sprites[1]);

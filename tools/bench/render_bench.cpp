@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation_state.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -22,7 +23,6 @@
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/settings_store.h"
-#include "platform/animation_state.h"
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -48,16 +48,18 @@ void BuildScene() {
     }
     for (int i = 0; i < 30; ++i) {
         auto* label = platform::GameObject::Create("Power");
-        label->transform().SetPosition({-2.2f + (i % 5) * 1.1f, -4 + static_cast<float>(i / 5) * 1.4f, 0});
+        label->transform().SetPosition(
+            {-2.2f + (i % 5) * 1.1f, -4 + static_cast<float>(i / 5) * 1.4f, 0});
         auto* text = label->AddComponent<platform::TextMesh>();
         text->SetText(kLabels[i % 3]);
         text->characterSize = 0.35f;
     }
     platform::Canvas* canvas = ui::CreateCanvas("Canvas");
     for (int i = 0; i < 10; ++i) {
-        const ui::Place place{{0.5f, 0}, {(i % 2 ? 230.0f : -230.0f), 150.0f + (i / 2) * 160.0f}, {400, 140}};
-        ui::CreateButton("Bench.OnClick#" + std::to_string(i + 1), canvas->transform(), "art/ui/button",
-                         kLabels[i % 3], place, [] {});
+        const ui::Place place{
+            {0.5f, 0}, {(i % 2 ? 230.0f : -230.0f), 150.0f + (i / 2) * 160.0f}, {400, 140}};
+        ui::CreateButton("Bench.OnClick#" + std::to_string(i + 1), canvas->transform(),
+                         "art/ui/button", kLabels[i % 3], place, [] {});
     }
 }
 
@@ -68,7 +70,8 @@ void BuildTenFigures() {
     const char* const animations[] = {"idle", "attack", "run", "win", "shock"};
     for (int i = 0; i < 10; ++i) {
         auto* object = platform::GameObject::Create(i % 2 ? "Enemy" : "Hero");
-        object->transform().SetPosition({-1.6f + (i % 3) * 1.6f, -3.5f + static_cast<float>(i / 3) * 2.3f, 0});
+        object->transform().SetPosition(
+            {-1.6f + (i % 3) * 1.6f, -3.5f + static_cast<float>(i / 3) * 2.3f, 0});
         auto* figure = object->AddComponent<platform::SkeletonAnimation>();
         figure->SetFigure(i % 2 ? "figures/enemy" : "figures/hero");
         figure->animationState()->SetAnimation(0, i % 2 ? animations[i % 5] : "idle", true);
@@ -101,7 +104,9 @@ void TimeFrames(benchmark::State& state, Build build) {
         const auto start = std::chrono::steady_clock::now();
         engine.RunFrame(1.0 / 60);
         renderer.Render();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     state.counters["p50_ms"] = Percentile(frameMs, 0.5);
     state.counters["p99_ms"] = Percentile(frameMs, 0.99);
@@ -111,7 +116,9 @@ void TimeFrames(benchmark::State& state, Build build) {
     platform::SettingsStore::SetCurrent(nullptr);
 }
 
-void BM_BusySceneFrame(benchmark::State& state) { TimeFrames(state, BuildScene); }
+void BM_BusySceneFrame(benchmark::State& state) {
+    TimeFrames(state, BuildScene);
+}
 BENCHMARK(BM_BusySceneFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 void BM_HomeSceneFrame(benchmark::State& state) {
@@ -120,7 +127,9 @@ void BM_HomeSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeSceneFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
-void BM_TenFiguresFrame(benchmark::State& state) { TimeFrames(state, BuildTenFigures); }
+void BM_TenFiguresFrame(benchmark::State& state) {
+    TimeFrames(state, BuildTenFigures);
+}
 BENCHMARK(BM_TenFiguresFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
