@@ -10,7 +10,9 @@
 #include <chrono>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
@@ -40,8 +42,8 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-/// Starts the writer on `file`, kills it after `time`, and collects what it reported.
-WriterRun RunWriterFor(const fs::path& file, std::chrono::milliseconds time) {
+/// Starts the writer on `file` with its stdout on a pipe: its pid and the pipe's reading end.
+std::pair<pid_t, int> StartWriter(const fs::path& file) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
     const pid_t pid = fork();
@@ -51,12 +53,33 @@ WriterRun RunWriterFor(const fs::path& file, std::chrono::milliseconds time) {
         _exit(127);
     }
     close(out[1]);
+    return {pid, out[0]};
+}
+
+/// How long the writer takes from its start to its first finished flush on this machine and
+/// build (a sanitised build starts far slower), so that kill moments cover its whole life.
+std::chrono::milliseconds TimeToFirstFlush(const fs::path& file) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto [pid, out] = StartWriter(file);
+    char first = 0;
+    const ssize_t got = read(out, &first, 1);
+    const auto taken = std::chrono::steady_clock::now() - start;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(out);
+    if (got != 1) throw std::runtime_error("the writer reported nothing");
+    return std::chrono::duration_cast<std::chrono::milliseconds>(taken);
+}
+
+/// Starts the writer on `file`, kills it after `time`, and collects what it reported.
+WriterRun RunWriterFor(const fs::path& file, std::chrono::milliseconds time) {
+    const auto [pid, out] = StartWriter(file);
     std::this_thread::sleep_for(time);
     kill(pid, SIGKILL);
     WriterRun run;
     waitpid(pid, &run.status, 0);
-    run.lastReport = LastReport(ReadAll(out[0]));
-    close(out[0]);
+    run.lastReport = LastReport(ReadAll(out));
+    close(out);
     return run;
 }
 
@@ -93,7 +116,9 @@ protected:
 
 TEST_F(SettingsCrashTest, KilledWriterLeavesExactlyOneWholeFlush) {
     std::mt19937 random(1234);
-    std::uniform_int_distribution<int> millis(1, 40);
+    // Kill moments from before the store opens to well past its first flush.
+    const auto firstFlush = TimeToFirstFlush(folder_ / "calibration.db");
+    std::uniform_int_distribution<int> millis(1, static_cast<int>(2 * firstFlush.count()) + 40);
     int trialsWithReports = 0;
     for (int trial = 0; trial < 40; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
