@@ -3,6 +3,7 @@
 #include "board/board_data.h"
 #include "economy/weapons.h"
 #include "flow/levels.h"
+#include "localization/language_table.h"
 #include "scenes/scenes.h"
 #include "telemetry/net_manager.h"
 #include "telemetry/remote_config_data.h"
@@ -60,6 +61,8 @@ void ValidateContent() {
     const int32_t levels = Levels::Count();
     Weapons::Count();
     for (int level = 1; level <= levels; ++level) LoadBoard(BoardPath(level));
+    for (size_t language = 0; language < platform::EnumCount<LanguageChoose>(); ++language)
+        ValidateLanguageTable(static_cast<LanguageChoose>(language));
 }
 
 void ForgetProcessMemory() {

@@ -50,8 +50,8 @@ private:
 };
 
 /// Checks the files every run needs before the first write to the store: the level and weapon
-/// catalogues and the board of every level. A broken file throws platform::ExitError (bad
-/// input) naming the file, the field and the reason.
+/// catalogues, the board of every level and the fourteen language tables. A broken file throws
+/// platform::ExitError (bad input) naming the file, the field and the reason.
 void ValidateContent();
 
 /// Forgets what a process keeps in memory (the catalogues, the remote configuration, the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "localization/language_choose.h"
 #include "platform/exit_error.h"
 
 namespace Zenthar {
@@ -44,6 +45,8 @@ const std::map<std::string, Shape>& Shapes() {
         {"figure", {{"name", {Kind::Text, true}}, {"anim", {Kind::Text, true}}}},
         {"net_idle", {{"timeout", {Kind::Seconds, true}}}},
         {"ad", {{"action", {Kind::Text, true}}}},
+        {"language", {{"name", {Kind::Text, true}}}},
+        {"label_sheet", {}},
     };
     return shapes;
 }
@@ -99,6 +102,10 @@ void CheckFields(const json& entry, const std::string& cmd, const Shape& shape, 
         Fail(index, "set: give exactly one of int, float or text");
     if (cmd == "ad" && entry["action"] != "finish" && entry["action"] != "close")
         Fail(index, "ad: action must be \"finish\" or \"close\"");
+    if (cmd == "language" &&
+        !platform::EnumFromName<LanguageChoose>(entry["name"].get<std::string>()))
+        Fail(index, "language: \"" + entry["name"].get<std::string>() +
+                        "\" is no language of the game (English, Vietnamese, ... Japanese)");
 }
 
 ScriptCommand ParseCommand(json entry, int index) {

@@ -9,10 +9,12 @@
 #include "driver/button_finder.h"
 #include "driver/figure_view.h"
 #include "driver/game_session.h"
+#include "driver/label_sheet.h"
 #include "driver/state_line.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
+#include "localization/localization_manager.h"
 #include "platform/exit_error.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -63,6 +65,8 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     if (command.cmd == "figure") Figure(command);
     if (command.cmd == "net_idle") NetIdle(command);
     if (command.cmd == "ad") Ad(command);
+    if (command.cmd == "language") Language(command);
+    if (command.cmd == "label_sheet") LabelSheet(command);
     return true;
 }
 
@@ -165,6 +169,19 @@ void ScriptDriver::Ad(const ScriptCommand& command) {
     const bool finish = command.fields["action"] == "finish";
     if (!ads || !(finish ? ads->Finish() : ads->Close()))
         Fail(command, "no rewarded video is showing");
+}
+
+void ScriptDriver::Language(const ScriptCommand& command) {
+    LocalizationManager* localization = LocalizationManager::instance.get();
+    if (!localization) Fail(command, "the language service is not running yet: start first");
+    localization->ChooseLanguage(command.fields["name"].get<std::string>());
+}
+
+void ScriptDriver::LabelSheet(const ScriptCommand& command) {
+    if (!LocalizationManager::instance)
+        Fail(command, "the language service is not running yet: start first");
+    if (labelSheet_) platform::Destroy(labelSheet_.get());
+    labelSheet_ = ShowLabelSheet();
 }
 
 void ScriptDriver::Dump(const ScriptCommand& command) {

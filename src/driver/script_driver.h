@@ -32,12 +32,16 @@ private:
     void Figure(const ScriptCommand& command);
     void NetIdle(const ScriptCommand& command);
     void Ad(const ScriptCommand& command);
+    void Language(const ScriptCommand& command);
+    void LabelSheet(const ScriptCommand& command);
 
     GameSession& session_;
     std::ostream& out_;
     bool started_ = false;
     /// What the last `figure` command shows, replaced by the next one.
     platform::Ref<platform::GameObject> figureView_;
+    /// What the last `label_sheet` command shows, replaced by the next one.
+    platform::Ref<platform::GameObject> labelSheet_;
 };
 
 }  // namespace Zenthar

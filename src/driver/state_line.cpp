@@ -7,6 +7,7 @@
 #include "flow/levels.h"
 #include "flow/panel_base.h"
 #include "flow/variable_system.h"
+#include "localization/localization_manager.h"
 #include "platform/audio.h"
 #include "platform/class_name.h"
 #include "platform/engine.h"
@@ -124,6 +125,7 @@ ordered_json StateLine(const std::vector<std::string>* keys) {
     state["Coins"] = VariableSystem::Coins();
     state["Gems"] = VariableSystem::Gems();
     state["Hints"] = VariableSystem::Hints();
+    state["language"] = std::string(platform::NameOf(LocalizationManager::GetCurrentLanguage()));
     state["mission"] = Mission();
     state["panels"] = Panels();
     state["ad"] = Ad();

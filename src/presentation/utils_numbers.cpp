@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 
+#include "platform/case_mapping.h"
 #include "presentation/utils.h"
 
 namespace Core::Util {
@@ -117,10 +118,7 @@ std::string Utils::ToShortFormat(double value) {
 }
 
 std::string Utils::CapitalizeFirstLetter(std::string_view s) {
-    std::string capitalized(s);
-    if (!capitalized.empty())
-        capitalized[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
-    return capitalized;
+    return platform::UpperFirstCharacter(s, "");
 }
 
 bool Utils::HasSpecialCharacter(std::string_view s) {

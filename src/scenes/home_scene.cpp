@@ -4,6 +4,7 @@
 #include "menus/hero_home_anim_controller.h"
 #include "menus/logo_home_anim_controller.h"
 #include "menus/panel_home_ui.h"
+#include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -44,6 +45,22 @@ platform::SkeletonAnimation* CreateFigure(const std::string& name, const std::st
     return animation;
 }
 
+/// The unlocked level and the play button under it, at the foot of the screen.
+void BuildLevelAndPlay(platform::Transform& panel, PanelHomeUI* home) {
+    platform::Text* level =
+        ui::CreateText("txtLevelCurrent", panel, "", 76, {{0.5f, 0}, {0, 372}, {900, 110}});
+    level->bold = true;
+    level->SetColor(platform::Color::FromBytes(255, 255, 255));
+    home->txtLevelCurrent = level;
+    // Its action comes with the level flow; the label already follows the language.
+    platform::Button* play = ui::CreateButton("PanelHomeUI.OnClick_Start", panel, "art/ui/button",
+                                              "", {{0.5f, 0}, {0, 196}, {560, 196}}, nullptr);
+    platform::Text* label = ui::CreateLocalizedText("Text", play->transform(), Key::Start, 88, {});
+    label->rectTransform()->Stretch();
+    label->bold = true;
+    label->SetColor(platform::Color::FromBytes(39, 48, 79));
+}
+
 void BuildHomeLook() {
     auto* logo = CreateFigure("Logo", "figures/logo", {0, 2.6f, 0});
     logo->gameObject().AddComponent<LogoHomeAnimController>()->skeletonAnimation = logo;
@@ -70,6 +87,7 @@ void BuildHomeScene() {
     platform::RectTransform* homePanel = ui::CreateStretched("PanelHomeUI", canvas->transform());
     auto* home = homePanel->gameObject().AddComponent<PanelHomeUI>();
     home->isShow = true;
+    BuildLevelAndPlay(homePanel->transform(), home);
     BuildLoadingPopup(canvas->transform(), home);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/scene_services.h"
 
+#include "localization/localization_manager.h"
 #include "platform/game_object.h"
 #include "services/remote_config.h"
 #include "services/service_facade.h"
@@ -10,6 +11,8 @@
 namespace Zenthar {
 
 void CreateSceneServices() {
+    // First, so that every label of the scene finds its table when it is enabled.
+    platform::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
     CreateSoundMusicManager();
     CreateServiceFacade();
     platform::GameObject::Create("NetMonobehavior")->AddComponent<VeloNetWork::NetMonobehavior>();

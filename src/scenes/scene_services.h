@@ -2,7 +2,7 @@
 
 namespace Zenthar {
 
-/// Places the services every scene carries: sound, the service facade, the telemetry transport
+/// Places the services every scene carries: localization, sound, the service facade, the telemetry transport
 /// and cross-promotion. Each keeps one live instance by its own rule, so a run that starts in
 /// any scene has exactly one of each.
 void CreateSceneServices();

@@ -1,5 +1,6 @@
 #include "scenes/ui_factory.h"
 
+#include "localization/localized_text.h"
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
@@ -52,6 +53,16 @@ platform::Text* CreateText(const std::string& name, platform::Transform& parent,
     label->fontSize = fontSize;
     label->raycastTarget = false;
     return label;
+}
+
+platform::Text* CreateLocalizedText(const std::string& name, platform::Transform& parent, Key key,
+                                    float fontSize, const Place& place) {
+    platform::Text* text = CreateText(name, parent, "", fontSize, place);
+    auto* localized = text->gameObject().AddComponent<LocalizedText>();
+    localized->key = key;
+    // Outside a scene build the label was enabled before it knew its key.
+    localized->SetLanguage(key);
+    return text;
 }
 
 platform::Button* CreateButton(const std::string& name, platform::Transform& parent,

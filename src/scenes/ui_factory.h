@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "localization/key.h"
 #include "platform/vector.h"
 
 namespace platform {
@@ -41,6 +42,9 @@ platform::Image* CreateImage(const std::string& name, platform::Transform& paren
                              const std::string& sprite, const Place& place);
 platform::Text* CreateText(const std::string& name, platform::Transform& parent,
                            const std::string& text, float fontSize, const Place& place);
+/// A label that shows `key` in the current language and follows language changes.
+platform::Text* CreateLocalizedText(const std::string& name, platform::Transform& parent, Key key,
+                                    float fontSize, const Place& place);
 /// A button named `<Class>.<handler>` with its picture and an optional label.
 platform::Button* CreateButton(const std::string& name, platform::Transform& parent,
                                const std::string& sprite, const std::string& label,

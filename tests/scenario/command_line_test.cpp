@@ -113,6 +113,10 @@ const BadRun badScripts[] = {
     {"LevelOutside", R"([{"cmd":"load_level","level":2}])", "script:0: load_level: level 2 is not"},
     {"StartTwice", R"([{"cmd":"start"},{"cmd":"start"}])",
      "script:1: start: the start scene runs once"},
+    {"UnknownLanguage", R"([{"cmd":"start"},{"cmd":"language","name":"Klingon"}])",
+     "script:1: language: \"Klingon\" is no language"},
+    {"LanguageBeforeStart", R"([{"cmd":"language","name":"German"}])",
+     "script:0: language: the language service is not running yet"},
 };
 INSTANTIATE_TEST_SUITE_P(CommandLine, BadScripts, testing::ValuesIn(badScripts),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -169,6 +173,11 @@ const BrokenFile brokenFiles[] = {
     {"WeaponName", "Data/Weapons.json",
      R"({"weaponConfig":[{"nameWeapon":"Spoon","sizeWeapon":[1,1],"spriteWeapon":"x"}]})",
      "weaponConfig[0].nameWeapon"},
+    {"LanguageKeyMissing", "Localize/German.xml", "<t><TapToStart>Tippen</TapToStart></t>",
+     "TapThePinToUnlock: missing"},
+    {"LanguageKeyTwice", "Localize/Korean.xml", "<t><Level>a</Level><Level>b</Level></t>",
+     "Level: the key occurs twice"},
+    {"LanguageSyntax", "Localize/Arabic.xml", "<t><Level>", "not well-formed XML"},
 };
 INSTANTIATE_TEST_SUITE_P(CommandLine, BrokenContent, testing::ValuesIn(brokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });

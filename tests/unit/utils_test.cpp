@@ -163,12 +163,12 @@ TEST(UtilsNumbers, DigitHelpers) {
     ExpectRows<int, bool>({{0, false}, {1, true}, {-3, true}}, Utils::ConvertIntToBool);
 }
 
-TEST(UtilsText, CapitalizeFirstLetterTouchesOnlyTheFirstCharacter) {
+TEST(UtilsText, CapitalizeFirstLetterTouchesOnlyTheFirstCharacterOfAnyScript) {
     ExpectRows<std::string, std::string>({{"", ""},
                                           {"hello world", "Hello world"},
                                           {"Hello", "Hello"},
                                           {"1abc", "1abc"},
-                                          {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}},
+                                          {"\xC3\xA9t\xC3\xA9", "\xC3\x89t\xC3\xA9"}},
                                          Utils::CapitalizeFirstLetter);
 }
 
