@@ -37,14 +37,14 @@ class EveryLanguage : public testing::TestWithParam<LanguageChoose> {};
 
 TEST_P(EveryLanguage, HomeAndTheLabelSheetFollowTheLanguageCommand) {
     const std::string name(platform::NameOf(GetParam()));
-    std::map<std::string, std::string> table;
-    LoadLanguageTable(name, table);
     const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "languages";
     std::filesystem::create_directories(folder);
     const std::string home = (folder / ("home_" + name + ".png")).string();
     const std::string sheet = (folder / ("labels_" + name + ".png")).string();
 
     testing_support::GameFixture game;
+    std::map<std::string, std::string> table;
+    LoadLanguageTable(name, table);
     const auto states = game.Script(R"([{"cmd":"set","key":"isFirstGamePlay","int":1},
         {"cmd":"set","key":"GameLanguage","int":0}, {"cmd":"start"}, {"cmd":"wait","seconds":4},
         {"cmd":"language","name":")" +
