@@ -140,12 +140,12 @@ TEST_F(Localization, SaveKeyStoresThePositionOfAMemberAndZeroForAnyOtherName) {
     }
 }
 
-TEST_F(Localization, ASecondManagerRemovesItselfAndTheFirstOutlivesSceneChanges) {
+TEST_F(Localization, ASecondManagerRemovesItsObjectAndTheFirstStays) {
     LocalizationManager* first = CreateManager();
-    LocalizationManager* second = CreateManager();
+    const platform::Ref<LocalizationManager> second = CreateManager();
     world.Frames(1);
     EXPECT_EQ(LocalizationManager::instance.get(), first);
-    EXPECT_FALSE(platform::Ref<LocalizationManager>(second));
+    EXPECT_FALSE(second);
 }
 
 TEST_F(Localization, TablesThatCannotBeReadKeepWhatWasReadBeforeTheFault) {
