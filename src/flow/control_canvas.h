@@ -13,6 +13,8 @@ public:
     /// The mission banner the level loader fills.
     platform::Ref<PanelMission> panelMission;
 
+    /// The replay button: the exit click, then the active scene again; nothing stored changes.
+    void OnClick_Reset();
     /// The home button: back to "HomeUI_Scene"; no level number changes.
     void OnClick_HomeUI();
 };

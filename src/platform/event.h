@@ -33,9 +33,10 @@ namespace platform {
 
 /// A signal whose listeners belong to objects: a listener whose object has been removed is
 /// dropped, never called. A listener is removed by its object.
+template <class... Args>
 class OwnedEvent {
 public:
-    void Add(const Object& owner, std::function<void()> listener) {
+    void Add(const Object& owner, std::function<void(Args...)> listener) {
         listeners_.push_back({owner.LifeToken(), &owner, std::move(listener)});
     }
     void Remove(const Object& owner) {
@@ -47,18 +48,18 @@ public:
         return !listeners_.empty();
     }
     /// Calls every live listener, in the order they were added, from a copy of the list.
-    void Invoke() {
+    void Invoke(Args... args) {
         DropGone();
         const auto listeners = listeners_;
         for (const Listener& listener : listeners)
-            if (!listener.life.expired()) listener.call();
+            if (!listener.life.expired()) listener.call(args...);
     }
 
 private:
     struct Listener {
         std::weak_ptr<const void> life;
         const Object* owner;
-        std::function<void()> call;
+        std::function<void(Args...)> call;
     };
     void DropGone() {
         std::erase_if(listeners_, [](const Listener& l) { return l.life.expired(); });

@@ -5,17 +5,10 @@
 #include "board/player_properties.h"
 #include "flow/level_infor.h"
 #include "platform/game_object.h"
+#include "scenes/map_graph_builder.h"
 
 namespace Zenthar {
 namespace {
-
-void BuildNodes(const BoardData& board, platform::Transform& root) {
-    for (const NodeData& node : board.nodes) {
-        auto* object = platform::GameObject::Create("Locate " + std::to_string(node.id), &root);
-        object->transform().SetLocalPosition(node.pos);
-        if (node.scale) object->transform().SetLocalScale({node.scale->x, node.scale->y, 1});
-    }
-}
 
 PlayerProperties* BuildHero(const BoardData& board, platform::Transform& root) {
     auto* hero = platform::GameObject::Create("Player", &root);
@@ -31,7 +24,7 @@ platform::GameObject* BuildBoard(const BoardData& board, int level, platform::Tr
     auto* root = platform::GameObject::Create("Map" + std::to_string(level), &parent);
     auto* info = root->AddComponent<LevelInfor>();
     info->typeMap = board.typeMap;
-    BuildNodes(board, root->transform());
+    BuildMapGraph(board, root->transform());
     info->Player = BuildHero(board, root->transform());
     auto* start = platform::GameObject::Create("pos", &root->transform());
     start->transform().SetLocalPosition(board.hero.pos);

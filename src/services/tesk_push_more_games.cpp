@@ -59,7 +59,7 @@ std::shared_ptr<const platform::HttpRequest> Get(const std::string& address) {
 }  // namespace
 
 platform::Ref<Tesk_PushMoreGames> Tesk_PushMoreGames::current;
-platform::OwnedEvent Tesk_PushMoreGames::CbLoadMoregame;
+platform::OwnedEvent<> Tesk_PushMoreGames::CbLoadMoregame;
 
 void Tesk_PushMoreGames::Awake() {
     if (!platform::KeepFirstInstance(current, this)) return;

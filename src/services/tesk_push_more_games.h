@@ -24,7 +24,7 @@ class Tesk_PushMoreGames : public platform::Component {
 public:
     static platform::Ref<Tesk_PushMoreGames> current;
     /// Raised when the list has loaded with at least one game. Subscribers are objects.
-    static platform::OwnedEvent CbLoadMoregame;
+    static platform::OwnedEvent<> CbLoadMoregame;
 
     /// This application's identifier, taken when the list is loaded.
     std::string IdGame;

@@ -23,7 +23,7 @@ public:
 
     /// Raised after a new remote configuration has been stored. Subscribers are objects: a
     /// handler whose object has been removed is dropped, not called.
-    static platform::OwnedEvent OnCallback;
+    static platform::OwnedEvent<> OnCallback;
 
     /// Takes the endpoint and the device fields, then announces the device and asks for the
     /// remote configuration.

@@ -2,6 +2,6 @@
 
 namespace VeloNetWork {
 
-platform::OwnedEvent NetManager::OnCallback;
+platform::OwnedEvent<> NetManager::OnCallback;
 
 }  // namespace VeloNetWork

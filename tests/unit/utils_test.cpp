@@ -19,6 +19,7 @@
 #include "flow/custom_player_prefs.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/resources.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
@@ -518,17 +519,21 @@ namespace {
 TEST(UtilsResources, PicturesAndObjectsComeFromThePackagedResources) {
     testing_support::EngineFixture fixture;
     const auto sprites = Core::Util::Utils::LoadListSprite("art/sprites");
-    ASSERT_EQ(sprites.size(), 2u);
-    EXPECT_EQ(sprites[0]->path, "art/sprites/node");
-    EXPECT_EQ(sprites[1]->path, "art/sprites/star");
-    EXPECT_EQ(Core::Util::Utils::LoadSprite("art/sprites/star"), sprites[1]);
-    EXPECT_EQ(sprites[0]->width, 200);
+    // Every picture of the folder, in name order.
+    const auto files = platform::Resources::List("art/sprites", ".svg");
+    ASSERT_EQ(sprites.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(sprites[i]->path, files[i]);
+    const auto star = std::find(files.begin(), files.end(), "art/sprites/star");
+    ASSERT_NE(star, files.end());
+    EXPECT_EQ(Core::Util::Utils::LoadSprite("art/sprites/star"), sprites[star - files.begin()]);
+    EXPECT_EQ(Core::Util::Utils::LoadSprite("art/sprites/node")->width, 200);
 
-    platform::GameObject* star =
+    platform::GameObject* made =
         Core::Util::Utils::CreateObjectFromResource("art/sprites/star", {1, 2, 0});
-    EXPECT_EQ(star->name(), "star");
-    EXPECT_EQ(star->transform().position(), (platform::Vector3{1, 2, 0}));
-    EXPECT_EQ(star->GetComponent<platform::SpriteRenderer>()->sprite, sprites[1]);
+    EXPECT_EQ(made->name(), "star");
+    EXPECT_EQ(made->transform().position(), (platform::Vector3{1, 2, 0}));
+    EXPECT_EQ(made->GetComponent<platform::SpriteRenderer>()->sprite,
+              sprites[star - files.begin()]);
 }
 
 }  // namespace

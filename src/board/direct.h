@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/component.h"
+
+namespace Zenthar {
+
+/// Marks one direction arrow around the hero's node.
+class Direct : public platform::Component {};
+
+}  // namespace Zenthar

@@ -1,0 +1,13 @@
+#include "board/ice_cubes.h"
+
+#include "platform/collider_2d.h"
+#include "platform/game_object.h"
+
+namespace Zenthar {
+
+void IceCubes::OnTriggerEnter2D(platform::Collider2D& other) {
+    const std::string& tag = other.gameObject().tag();
+    if (tag == "Boss" || tag == "Enemy") platform::Destroy(&gameObject());
+}
+
+}  // namespace Zenthar

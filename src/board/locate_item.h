@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/ref.h"
+
+namespace Zenthar {
+
+class Monsters;
+
+/// What stands on a node, as the board once recorded it; nothing reads it.
+struct LocateItem {
+    platform::Ref<Monsters> enemy;
+};
+
+}  // namespace Zenthar

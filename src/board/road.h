@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+
+namespace Zenthar {
+
+/// A road piece between nodes that no node owns: it takes the grass look on grass boards.
+class Road : public platform::Component {
+public:
+    std::vector<platform::Ref<platform::SpriteRenderer>> road;
+    std::vector<std::shared_ptr<const platform::Sprite>> sprite;
+
+    void Start() override;
+};
+
+}  // namespace Zenthar

@@ -1,0 +1,109 @@
+#include "scenes/map_graph_builder.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "board/direct.h"
+#include "board/locate.h"
+#include "board/map_control.h"
+#include "board/road.h"
+#include "platform/circle_collider_2d.h"
+#include "platform/game_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text_mesh.h"
+#include "platform/transform.h"
+#include "scenes/ui_factory.h"
+
+namespace Zenthar {
+namespace {
+
+// Drawing order on the board: roads under nodes, then markers, badges and arrows.
+constexpr int kRoadOrder = 1;
+constexpr int kNodeOrder = 2;
+constexpr int kMarkOrder = 3;
+constexpr int kBadgeOrder = 4;
+constexpr float kTapRadius = 0.75f;  // node units, before the node's own scale
+constexpr float kRoadThickness = 0.3f;
+constexpr float kDegreesPerRadian = 57.29578f;
+
+platform::SpriteRenderer* Picture(platform::GameObject& object, int order) {
+    auto* renderer = object.GetComponent<platform::SpriteRenderer>();
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+Locate* BuildNode(const NodeData& data, platform::Transform& root) {
+    platform::GameObject* object =
+        CreateSprite("Locate " + std::to_string(data.id), "art/sprites/node", {}, &root);
+    object->transform().SetLocalPosition({data.pos.x, data.pos.y, 0});
+    if (data.scale) object->transform().SetLocalScale({data.scale->x, data.scale->y, 1});
+    object->AddComponent<platform::CircleCollider2D>()->SetRadius(kTapRadius);
+    auto* node = object->AddComponent<Locate>();
+    node->Id = data.id;
+    node->road = {Picture(*object, kNodeOrder)};
+    node->sprite = {platform::Sprite::Load("art/sprites/node_grass")};
+
+    platform::GameObject* mark =
+        CreateSprite("markLocation", "art/sprites/mark", {}, &object->transform());
+    Picture(*mark, kMarkOrder);
+    mark->SetActive(data.visited);
+    node->markLocation = mark;
+    node->markLocateMapGrass = platform::Sprite::Load("art/sprites/mark_grass");
+
+    platform::GameObject* badge =
+        CreateSprite("direction", "art/sprites/badge", {}, &object->transform());
+    badge->transform().SetLocalPosition({0, 0.75f, 0});
+    Picture(*badge, kBadgeOrder);
+    auto* number = platform::GameObject::Create("txtNumber", &badge->transform());
+    auto* text = number->AddComponent<platform::TextMesh>();
+    text->characterSize = 0.45f;
+    text->sortingOrder = kBadgeOrder + 1;
+    node->txtNumber = text;
+    badge->SetActive(false);
+    node->direction = badge;
+    return node;
+}
+
+/// A walkway stretched between two nodes.
+void BuildRoad(const Locate& a, const Locate& b, platform::Transform& root) {
+    const platform::Vector3 from = a.transform().localPosition();
+    const platform::Vector3 to = b.transform().localPosition();
+    platform::GameObject* object = CreateSprite("Road", "art/sprites/road", {}, &root);
+    object->transform().SetLocalPosition({(from.x + to.x) / 2, (from.y + to.y) / 2, 0});
+    object->transform().SetLocalEulerAngles(
+        {0, 0, std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian});
+    auto* renderer = Picture(*object, kRoadOrder);
+    renderer->SetSize({std::hypot(to.x - from.x, to.y - from.y), kRoadThickness});
+    auto* road = object->AddComponent<Road>();
+    road->road = {renderer};
+    road->sprite = {platform::Sprite::Load("art/sprites/road_grass")};
+}
+
+platform::GameObject* BuildArrow(platform::Transform* parent) {
+    platform::GameObject* arrow = CreateSprite("Direct", "art/sprites/arrow", {}, parent);
+    Picture(*arrow, kBadgeOrder)->SetSize({0.5f, 0.3f});
+    arrow->AddComponent<Direct>();
+    return arrow;
+}
+
+}  // namespace
+
+MapControl* BuildMapGraph(const BoardData& board, platform::Transform& root) {
+    auto* map = root.gameObject().AddComponent<MapControl>();
+    std::map<int, Locate*> nodes;
+    for (const NodeData& data : board.nodes) {
+        Locate* node = BuildNode(data, root);
+        nodes[data.id] = node;
+        map->arrayLocate_.emplace_back(node);
+    }
+    for (const LaneData& data : board.lanes) {
+        map->lane.push_back({nodes.at(data.a), nodes.at(data.b), data.state});
+        BuildRoad(*nodes.at(data.a), *nodes.at(data.b), root);
+    }
+    for (int id : board.hint) map->listLocateDirection.emplace_back(nodes.at(id));
+    map->direct = BuildArrow;
+    return map;
+}
+
+}  // namespace Zenthar
