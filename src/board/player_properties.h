@@ -2,16 +2,44 @@
 #include <cstdint>
 
 #include "platform/component.h"
+#include "platform/coroutine.h"
+#include "platform/ref.h"
+
+namespace platform {
+class TextMesh;
+}
 
 namespace Zenthar {
 
-/// The hero's power number. The board builder places the hero with his starting power.
+class PlayerAnimation;
+class PlayerTranform;
+
+/// The hero's power number, shown above his head; the first one created registers.
 class PlayerProperties : public platform::Component {
 public:
+    static platform::Ref<PlayerProperties> instance;
+
+    platform::Ref<platform::TextMesh> txtamount;
+    /// The tower-mode mover, on tower boards only.
+    platform::Ref<PlayerTranform> playerTranform;
+    platform::Ref<PlayerAnimation> playAnim;
+    /// Where the counting routine stops.
+    int32_t max = 0;
+    /// Not read.
+    float speedPlus = 0;
+
     int32_t Amount() const { return amount_; }
-    void SetAmount(int32_t value) { amount_ = value; }
+    /// Also writes the number above the hero.
+    void SetAmount(int32_t value);
+
+    /// Counts the shown power by 2 toward `amount + HP`: up when `ix`, down otherwise.
+    void ChangeHealth(int32_t HP, bool ix);
+
+    void Awake() override;
 
 private:
+    platform::Coroutine PlusHP(int32_t HP, bool ix);
+
     int32_t amount_ = 0;
 };
 

@@ -5,20 +5,10 @@
 #include "board/player_properties.h"
 #include "flow/level_infor.h"
 #include "platform/game_object.h"
+#include "scenes/hero_builder.h"
 #include "scenes/map_graph_builder.h"
 
 namespace Zenthar {
-namespace {
-
-PlayerProperties* BuildHero(const BoardData& board, platform::Transform& root) {
-    auto* hero = platform::GameObject::Create("Player", &root);
-    hero->SetTag("Player");
-    auto* properties = hero->AddComponent<PlayerProperties>();
-    properties->SetAmount(board.hero.power);
-    return properties;
-}
-
-}  // namespace
 
 platform::GameObject* BuildBoard(const BoardData& board, int level, platform::Transform& parent) {
     auto* root = platform::GameObject::Create("Map" + std::to_string(level), &parent);

@@ -1,0 +1,13 @@
+#include "board/player_manager.h"
+
+#include "platform/instance.h"
+
+namespace Zenthar {
+
+platform::Ref<PlayerManager> PlayerManager::instance;
+
+void PlayerManager::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
+
+}  // namespace Zenthar
