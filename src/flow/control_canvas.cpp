@@ -1,11 +1,60 @@
 #include "flow/control_canvas.h"
 
+#include "localization/localization_manager.h"
+#include "platform/case_mapping.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/instance.h"
 #include "platform/scene_manager.h"
+#include "platform/text.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
+namespace {
+
+constexpr float kDeadEndBannerSeconds = 2;
+constexpr float kDeadEndLossSeconds = 3;
+constexpr float kRefusedBannerSeconds = 1.5f;
+
+/// The localized text of `key` in capitals, as the banner shows it.
+std::string BannerText(Key key) {
+    const LocalizationManager* localization = LocalizationManager::instance.get();
+    if (!localization) return "";
+    return platform::UpperCase(localization->GetLocalizedValue(key),
+                               LocalizationManager::CurrentLocale());
+}
+
+}  // namespace
 
 platform::Ref<ControlCanvas> ControlCanvas::instance;
+
+void ControlCanvas::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
+
+void ControlCanvas::ShowImgNoMoveLeft() {
+    if (imgNoMoveLeft) imgNoMoveLeft->gameObject().SetActive(true);
+    if (txtWaring) txtWaring->SetText(BannerText(Key::NoWay));
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerLose();
+    Invoke("DisEnablee", kDeadEndBannerSeconds, [this] { DisEnablee(); });
+    Invoke("ShowPanelLose", kDeadEndLossSeconds, [this] { ShowPanelLose(); });
+}
+
+void ControlCanvas::CanNotMoveToLocate() {
+    if (imgNoMoveLeft) imgNoMoveLeft->gameObject().SetActive(true);
+    if (txtWaring) txtWaring->SetText(BannerText(Key::CanMove));
+    Invoke("DisEnablee", kRefusedBannerSeconds, [this] { DisEnablee(); });
+}
+
+void ControlCanvas::DisEnablee() {
+    if (imgNoMoveLeft) imgNoMoveLeft->gameObject().SetActive(false);
+    if (txtWaring) txtWaring->SetText("");
+}
+
+void ControlCanvas::ShowPanelLose() {
+    // The end screens stand behind the backdrop; a canvas without it has no loss to show.
+    if (!imgCanvas) return;
+}
 
 void ControlCanvas::OnClick_Reset() {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButtonExit();

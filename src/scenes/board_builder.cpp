@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/locate.h"
+#include "board/map_control.h"
 #include "board/player_properties.h"
 #include "flow/level_infor.h"
 #include "platform/game_object.h"
@@ -9,13 +11,23 @@
 #include "scenes/map_graph_builder.h"
 
 namespace Zenthar {
+namespace {
+
+/// The node the hero starts on; null when the board names none of its nodes.
+Locate* StartNode(const MapControl& map, int id) {
+    for (const auto& node : map.arrayLocate_)
+        if (node && node->Id == id) return node.get();
+    return nullptr;
+}
+
+}  // namespace
 
 platform::GameObject* BuildBoard(const BoardData& board, int level, platform::Transform& parent) {
     auto* root = platform::GameObject::Create("Map" + std::to_string(level), &parent);
     auto* info = root->AddComponent<LevelInfor>();
     info->typeMap = board.typeMap;
-    BuildMapGraph(board, root->transform());
-    info->Player = BuildHero(board, root->transform());
+    MapControl* map = BuildMapGraph(board, root->transform());
+    info->Player = BuildHero(board, StartNode(*map, board.hero.node), root->transform());
     auto* start = platform::GameObject::Create("pos", &root->transform());
     start->transform().SetLocalPosition(board.hero.pos);
     info->pos = start;

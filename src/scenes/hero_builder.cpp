@@ -1,9 +1,13 @@
 #include "scenes/hero_builder.h"
 
+#include "board/locate.h"
 #include "board/player_animation.h"
 #include "board/player_manager.h"
+#include "board/player_move.h"
 #include "board/player_properties.h"
+#include "platform/circle_collider_2d.h"
 #include "platform/game_object.h"
+#include "platform/rigidbody_2d.h"
 #include "platform/skeleton_animation.h"
 #include "platform/text_mesh.h"
 #include "platform/transform.h"
@@ -14,6 +18,7 @@ namespace {
 constexpr const char* kFigure = "figures/hero";
 constexpr int kHeroOrder = 10;
 constexpr float kPowerHeight = 1.9f;  // world units above the hero's feet
+constexpr float kBodyRadius = 0.2f;
 
 /// The hero figure's animations in their roles.
 void NameAnimations(PlayerAnimation& hero) {
@@ -37,7 +42,7 @@ void NameAnimations(PlayerAnimation& hero) {
 
 }  // namespace
 
-PlayerProperties* BuildHero(const BoardData& board, platform::Transform& root) {
+PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Transform& root) {
     auto* hero = platform::GameObject::Create("Player", &root);
     hero->SetTag("Player");
     hero->transform().SetLocalPosition({board.hero.pos.x, board.hero.pos.y, 0});
@@ -57,6 +62,17 @@ PlayerProperties* BuildHero(const BoardData& board, platform::Transform& root) {
     properties->txtamount = text;
     properties->playAnim = animation;
     properties->SetAmount(board.hero.power);
+
+    // A kinematic body with a small trigger: it meets the nodes and what stands on them.
+    auto* body = hero->AddComponent<platform::Rigidbody2D>();
+    body->SetBodyType(platform::RigidbodyType2D::Kinematic);
+    auto* touch = hero->AddComponent<platform::CircleCollider2D>();
+    touch->SetRadius(kBodyRadius);
+    touch->SetIsTrigger(true);
+    auto* move = hero->AddComponent<PlayerMove>();
+    move->playerAnim = animation;
+    move->speed = board.hero.speed;
+    move->locateCurrent = start;
 
     auto* manager = hero->AddComponent<PlayerManager>();
     manager->playerProperties = properties;

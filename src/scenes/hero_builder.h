@@ -7,11 +7,13 @@ class Transform;
 
 namespace Zenthar {
 
+class Locate;
 class PlayerProperties;
 
-/// Builds the hero of a normal board under `root`: his figure with `PlayerAnimation` (every
-/// animation name of the hero figure in its role), his power above his head, and the
+/// Builds the hero of a normal board under `root`, standing on `start`: his figure with
+/// `PlayerAnimation` (every animation name of the hero figure in its role), his power above
+/// his head, his walk (`PlayerMove`) with a body that touches what stands on the nodes, and the
 /// `PlayerManager` bundle.
-PlayerProperties* BuildHero(const BoardData& board, platform::Transform& root);
+PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Transform& root);
 
 }  // namespace Zenthar

@@ -38,7 +38,10 @@ Locate* BuildNode(const NodeData& data, platform::Transform& root) {
         CreateSprite("Locate " + std::to_string(data.id), "art/sprites/node", {}, &root);
     object->transform().SetLocalPosition({data.pos.x, data.pos.y, 0});
     if (data.scale) object->transform().SetLocalScale({data.scale->x, data.scale->y, 1});
-    object->AddComponent<platform::CircleCollider2D>()->SetRadius(kTapRadius);
+    object->SetTag("Locate");
+    auto* collider = object->AddComponent<platform::CircleCollider2D>();
+    collider->SetRadius(kTapRadius);
+    collider->SetIsTrigger(true);
     auto* node = object->AddComponent<Locate>();
     node->Id = data.id;
     node->road = {Picture(*object, kNodeOrder)};

@@ -1,19 +1,45 @@
+#include "flow/control_canvas.h"
 #include "flow/game_manager.h"
 #include "flow/game_play_controller.h"
 #include "flow/level_loader.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
 #include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
+#include "platform/text.h"
 #include "scenes/board_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
+namespace {
+
+/// The play scene's screen layer: for now its warning banner over the board.
+void BuildControlCanvas() {
+    platform::Canvas* canvas = ui::CreateCanvas("ControlCanvas", 10);
+    auto* control = canvas->gameObject().AddComponent<ControlCanvas>();
+    platform::Image* banner = ui::CreateImage("imgNoMoveLeft", canvas->transform(), "",
+                                              {{0.5f, 0.5f}, {0, 420}, {1080, 150}});
+    banner->SetColor(platform::Color::FromBytes(27, 31, 58, 190));
+    platform::Text* text = ui::CreateText("txtWaring", banner->transform(), "", 64, {});
+    text->rectTransform()->Stretch();
+    text->bold = true;
+    text->SetColor(platform::Color::FromBytes(255, 214, 74));
+    banner->gameObject().SetActive(false);
+    control->imgNoMoveLeft = banner;
+    control->txtWaring = text;
+}
+
+}  // namespace
 
 void BuildPlayScene() {
     CreateSceneServices();
     CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     CreateMainCamera();
+    BuildControlCanvas();
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->buildBoard = BuildBoard;

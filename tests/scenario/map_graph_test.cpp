@@ -72,9 +72,9 @@ TEST_F(MapGraph, EdgesAnswerInEitherOrderAndOpenWhenTheirStateChanges) {
 TEST_F(MapGraph, AnAuthoredMarkerLocksItsNodeAndAWayOnNeedsAnUnlockedNeighbour) {
     Load(10);
     EXPECT_TRUE(Node(4)->IsLock);
+    EXPECT_TRUE(Node(0)->IsLock);  // the hero stands on it
     EXPECT_FALSE(Node(1)->IsLock);
-    EXPECT_TRUE(map_->CheckTheWay(Node(1)));
-    Node(0)->IsLock = true;
+    EXPECT_TRUE(map_->CheckTheWay(Node(0)));
     EXPECT_FALSE(map_->CheckTheWay(Node(1)));
     EXPECT_FALSE(map_->CheckTheWay(Node(3)));
 }
@@ -94,6 +94,8 @@ TEST_F(MapGraph, NodesAreSizedByHeightExceptOnTheLevelsThatKeepTheirScale) {
 
 TEST_F(MapGraph, ArrowsPointBackFromEveryOpenUnlockedNeighbour) {
     Load(10);
+    ASSERT_EQ(map_->listDirect.size(), 1u) << "the hero's start shows the one open way";
+    map_->RemoveListDirect();
     map_->SetConnect(Node(0), Node(2), StateConnect::Connect);
     map_->Direct(Node(0));
     ASSERT_EQ(map_->listDirect.size(), 2u);
@@ -104,6 +106,7 @@ TEST_F(MapGraph, ArrowsPointBackFromEveryOpenUnlockedNeighbour) {
 
     map_->RemoveListDirect();
     EXPECT_TRUE(map_->listDirect.empty());
+    Node(0)->IsLock = false;
     map_->Direct(Node(1));  // node 4 is locked
     EXPECT_EQ(map_->listDirect.size(), 1u);
 }

@@ -1,0 +1,157 @@
+#include "board/player_move.h"
+
+#include "board/locate.h"
+#include "board/map_control.h"
+#include "board/player_animation.h"
+#include "board/tutorial_map1.h"
+#include "encounters/enemy_manager.h"
+#include "encounters/panel_fight.h"
+#include "encounters/teleport.h"
+#include "flow/control_canvas.h"
+#include "flow/levels.h"
+#include "flow/variable_system.h"
+#include "platform/collider_2d.h"
+#include "platform/game_object.h"
+#include "platform/instance.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+#include "powers/panel_super_power.h"
+#include "presentation/move_towards.h"
+#include "sound/sound_music_manager.h"
+
+namespace Zenthar {
+namespace {
+
+constexpr float kArrivedSquaredDistance = 1e-10f;
+
+int32_t CurrentIndex() {
+    return VariableSystem::IDLevelSelect() - 1;
+}
+
+}  // namespace
+
+platform::Ref<PlayerMove> PlayerMove::instance;
+
+void PlayerMove::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+    PlayerAnimation::statePlayer = StatePlayer::Idle;
+}
+
+void PlayerMove::Start() {
+    Locate::OnSelect.Add(*this, [this](Locate* tapped) { OnLocateSelect(tapped); });
+    if (MapControl* map = MapControl::instance.get()) map->Direct(locateCurrent.get());
+    if (Locate* start = locateCurrent.get()) ShowVisited(*start);
+}
+
+bool PlayerMove::MissionOpen() {
+    const EnemyManager* enemies = EnemyManager::instance.get();
+    if (!enemies) return true;
+    switch (Levels::GetMissionLevel(CurrentIndex())) {
+        case MissionType::KillBuyon:
+            return !enemies->listBuyon.empty();
+        case MissionType::KillBoss:
+            return !enemies->listBoss.empty();
+        case MissionType::KillAllEnemy:
+            return !enemies->listEnemy.empty();
+        default:
+            return true;
+    }
+}
+
+void PlayerMove::OnLocateSelect(Locate* _locate) {
+    const PanelSuperPower* superPower = PanelSuperPower::instance.get();
+    if ((superPower && superPower->isShow) ||
+        PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada)
+        return;
+    if (!MissionOpen() || PanelFight::instance) return;
+    if (TutorialMap1* hand = TutorialMap1::instance.get()) platform::Destroy(&hand->gameObject());
+    if (Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get()) {
+        if (teleport->stateTele) Teleport(*_locate);
+        return;
+    }
+    MapControl* map = MapControl::instance.get();
+    const bool idle = PlayerAnimation::statePlayer == StatePlayer::Idle;
+    if (_locate->IsLock || !idle || isMove ||
+        (map && !map->CheckConnectOfLocate(locateCurrent.get(), _locate))) {
+        // Idle and still: the node is locked or the lane blocked, which the player is told.
+        if (!isMove && idle) {
+            if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->CanNotMoveToLocate();
+            platform::Log::Info("Can't Move Here");
+        }
+        return;
+    }
+    if (!_locate->gameObject().activeInHierarchy() || !map ||
+        !map->CheckConnectLocation(locateCurrent.get(), _locate))
+        return;
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickLocation();
+    locateCurrent = _locate;
+    map->RemoveListDirect();
+    const platform::Vector3 to = _locate->transform().position();
+    StartMoveTarget(to, speed);
+    if (playerAnim) playerAnim->SetFlipX(transform().position().x > to.x);
+}
+
+void PlayerMove::Teleport(Locate& tapped) {
+    if (MapControl* map = MapControl::instance.get()) map->RemoveListDirect();
+    const platform::Vector3 to = tapped.transform().position();
+    transform().SetPosition(to);
+    Zenthar::Teleport::instance->stateTele = false;
+    if (Locate* left = locateCurrent.get()) ShowVisited(*left);
+    locateCurrent = &tapped;
+    StartMoveTarget(to, speed);
+    isMove = true;
+}
+
+void PlayerMove::StartMoveTarget(platform::Vector3 _taget, float _speed) {
+    speed = _speed;
+    target = _taget;
+    isMove = true;
+    if (playerAnim) playerAnim->OnRun();
+}
+
+bool PlayerMove::FinishMove() const {
+    const platform::Vector3 gap = transform().position() - target;
+    const float squared = gap.x * gap.x + gap.y * gap.y + gap.z * gap.z;
+    return squared < kArrivedSquaredDistance && !enemy;
+}
+
+bool PlayerMove::FinishAttack() const {
+    return !enemy;
+}
+
+void PlayerMove::Update() {
+    if (isMove)
+        transform().SetPosition(
+            MoveTowards(transform().position(), target, speed * platform::Time::deltaTime()));
+    if (FinishMove() && isMove && locateCurrent) CompleteArrival();
+}
+
+void PlayerMove::CompleteArrival() {
+    Locate& node = *locateCurrent;
+    ShowVisited(node);
+    MapControl* map = MapControl::instance.get();
+    if (map) map->Direct(&node);
+    if (map && !map->CheckTheWay(&node) &&
+        Levels::GetGameState(CurrentIndex()) == GameState::Playing)
+        if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowImgNoMoveLeft();
+    isMove = false;
+}
+
+void PlayerMove::ShowVisited(Locate& node) {
+    if (node.markLocation) node.markLocation->SetActive(true);
+    node.IsLock = true;
+}
+
+void PlayerMove::OnTriggerEnter2D(platform::Collider2D& other) {
+    const std::string& tag = other.gameObject().tag();
+    if (tag == "Statue") {
+        enemy = nullptr;
+    } else if (tag == "Locate") {
+        if (auto* node = other.gameObject().GetComponent<Locate>()) locateCurrent = node;
+    } else if (tag != "Lever" && tag != "Teleport") {
+        enemy = &other;
+    }
+}
+
+}  // namespace Zenthar

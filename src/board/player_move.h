@@ -1,0 +1,54 @@
+#pragma once
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/vector.h"
+
+namespace platform {
+class Collider2D;
+}
+
+namespace Zenthar {
+
+class Locate;
+class PlayerAnimation;
+
+/// Turns a tap on a node into the hero's walk along a lane, refuses the taps it must (saying so
+/// when the hero is idle), and completes an arrival: the node locks behind him, the arrows show
+/// the ways on, and no way on loses the level.
+class PlayerMove : public platform::Component {
+public:
+    static platform::Ref<PlayerMove> instance;
+
+    platform::Ref<PlayerAnimation> playerAnim;
+    /// World units per second.
+    float speed = 2.5f;
+    platform::Vector3 target;
+    /// A walk is under way, or its arrival is not yet complete.
+    bool isMove = false;
+    /// The node the hero stands on or walks to.
+    platform::Ref<Locate> locateCurrent;
+    /// The last thing touched that is neither a node nor a statue; the arrival waits for it to go.
+    platform::Ref<platform::Collider2D> enemy;
+    int countLocate = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter2D(platform::Collider2D& other) override;
+
+    void OnLocateSelect(Locate* _locate);
+    void StartMoveTarget(platform::Vector3 _taget, float _speed);
+    bool FinishMove() const;
+    bool FinishAttack() const;
+
+private:
+    /// Whether the level's mission still has a target standing; no enemy registry, no gate.
+    static bool MissionOpen();
+    void Teleport(Locate& tapped);
+    void CompleteArrival();
+    void ShowVisited(Locate& node);
+};
+
+}  // namespace Zenthar

@@ -1,0 +1,13 @@
+#include "encounters/enemy_manager.h"
+
+#include "platform/instance.h"
+
+namespace Zenthar {
+
+platform::Ref<EnemyManager> EnemyManager::instance;
+
+void EnemyManager::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
+
+}  // namespace Zenthar

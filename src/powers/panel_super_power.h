@@ -1,0 +1,14 @@
+#pragma once
+#include "flow/panel_base.h"
+#include "platform/ref.h"
+
+namespace Zenthar {
+
+/// The super-power offer before play. Declared for the hero's tap rules, which ignore taps
+/// while it is shown; no level opens it yet.
+class PanelSuperPower : public PanelBase {
+public:
+    static platform::Ref<PanelSuperPower> instance;
+};
+
+}  // namespace Zenthar
