@@ -59,6 +59,18 @@ bool PlayerMove::MissionOpen() {
     }
 }
 
+bool PlayerMove::HeldByPanels() {
+    const PanelSuperPower* superPower = PanelSuperPower::instance.get();
+    return (superPower && superPower->isShow) ||
+           PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada || PanelFight::instance;
+}
+
+bool PlayerMove::IsReadyForTap() const {
+    const Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get();
+    return !HeldByPanels() && MissionOpen() && !(teleport && !teleport->stateTele) &&
+           PlayerAnimation::statePlayer == StatePlayer::Idle && !isMove;
+}
+
 void PlayerMove::OnLocateSelect(Locate* _locate) {
     const PanelSuperPower* superPower = PanelSuperPower::instance.get();
     if ((superPower && superPower->isShow) ||

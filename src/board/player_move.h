@@ -42,10 +42,14 @@ public:
     void StartMoveTarget(platform::Vector3 _taget, float _speed);
     bool FinishMove() const;
     bool FinishAttack() const;
+    /// Whether a tap now would be handled rather than dropped by the rules before the walk.
+    bool IsReadyForTap() const;
 
 private:
     /// Whether the level's mission still has a target standing; no enemy registry, no gate.
     static bool MissionOpen();
+    /// Rules 1 and 3 of a tap: the super-power offer or run, or a fight panel, holds taps.
+    static bool HeldByPanels();
     void Teleport(Locate& tapped);
     void CompleteArrival();
     void ShowVisited(Locate& node);

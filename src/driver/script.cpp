@@ -46,6 +46,8 @@ const std::map<std::string, Shape>& Shapes() {
         {"net_idle", {{"timeout", {Kind::Seconds, true}}}},
         {"ad", {{"action", {Kind::Text, true}}}},
         {"language", {{"name", {Kind::Text, true}}}},
+        {"tap", {{"node", {Kind::Integer, true}}}},
+        {"settle", {{"timeout", {Kind::Seconds, true}}}},
         {"label_sheet", {}},
     };
     return shapes;

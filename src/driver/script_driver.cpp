@@ -6,6 +6,9 @@
 #include <ostream>
 #include <thread>
 
+#include "board/locate.h"
+#include "board/map_control.h"
+#include "board/player_move.h"
 #include "driver/button_finder.h"
 #include "driver/figure_view.h"
 #include "driver/game_session.h"
@@ -15,12 +18,15 @@
 #include "flow/levels.h"
 #include "flow/variable_system.h"
 #include "localization/localization_manager.h"
+#include "platform/camera.h"
 #include "platform/exit_error.h"
 #include "platform/input.h"
+#include "platform/pointer_pick.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/scripted_ad_client.h"
 #include "platform/skeleton_data.h"
+#include "platform/transform.h"
 #include "scenes/scenes.h"
 
 namespace Zenthar {
@@ -66,6 +72,8 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     if (command.cmd == "net_idle") NetIdle(command);
     if (command.cmd == "ad") Ad(command);
     if (command.cmd == "language") Language(command);
+    if (command.cmd == "tap") Tap(command);
+    if (command.cmd == "settle") Settle(command);
     if (command.cmd == "label_sheet") LabelSheet(command);
     return true;
 }
@@ -175,6 +183,41 @@ void ScriptDriver::Language(const ScriptCommand& command) {
     LocalizationManager* localization = LocalizationManager::instance.get();
     if (!localization) Fail(command, "the language service is not running yet: start first");
     localization->ChooseLanguage(command.fields["name"].get<std::string>());
+}
+
+void ScriptDriver::Tap(const ScriptCommand& command) {
+    const int id = command.fields["node"].get<int>();
+    const MapControl* map = MapControl::instance.get();
+    if (!map) Fail(command, "no normal board is shown");
+    const auto node = std::find_if(map->arrayLocate_.begin(), map->arrayLocate_.end(),
+                                   [&](const auto& locate) { return locate && locate->Id == id; });
+    if (node == map->arrayLocate_.end())
+        Fail(command, "the board has no node " + std::to_string(id));
+    const platform::Vector3 world = (*node)->transform().position();
+    const platform::Vector3 screen = platform::Camera::main()->WorldToScreenPoint(world);
+    const platform::Vector2 at{screen.x, screen.y};
+    // What the press there would reach: an interface element above it, or another collider.
+    if (platform::PickInterface(at) || platform::PickWorld(at) != &(*node)->gameObject())
+        Fail(command, "a press at node " + std::to_string(id) + " would not reach it");
+    platform::Input::PointerDown(at);
+    platform::Input::PointerUp(at);
+    session_.Frame();
+}
+
+void ScriptDriver::Settle(const ScriptCommand& command) {
+    const double timeout = command.fields["timeout"].get<double>();
+    const int patience = FramesFor(timeout);
+    for (int frame = 0;; ++frame) {
+        const PlayerMove* move = PlayerMove::instance.get();
+        if (move && move->IsReadyForTap()) return;
+        const auto panels = ShownPanels();
+        if (std::any_of(panels.begin(), panels.end(),
+                        [](const std::string& p) { return p == "PanelWin" || p == "PanelLose"; }))
+            return;
+        if (frame >= patience)
+            Fail(command, "the hero is not ready after " + std::to_string(timeout) + " s");
+        session_.Frame();
+    }
 }
 
 void ScriptDriver::LabelSheet(const ScriptCommand& command) {

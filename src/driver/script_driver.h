@@ -33,6 +33,8 @@ private:
     void NetIdle(const ScriptCommand& command);
     void Ad(const ScriptCommand& command);
     void Language(const ScriptCommand& command);
+    void Tap(const ScriptCommand& command);
+    void Settle(const ScriptCommand& command);
     void LabelSheet(const ScriptCommand& command);
 
     GameSession& session_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "driver/board_state.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/game_manager.h"
 #include "flow/levels.h"
@@ -39,20 +40,13 @@ ordered_json Mission() {
 }
 
 /// Panels shown, in the order they are drawn: roots in creation order, each depth first.
-void CollectPanels(const platform::GameObject& object, ordered_json& panels) {
+void CollectPanels(const platform::GameObject& object, std::vector<std::string>& panels) {
     if (!object.activeSelf()) return;
     for (const auto& component : object.components())
         if (dynamic_cast<const PanelBase*>(component.get()))
             panels.push_back(platform::ClassName(*component));
     for (const platform::Transform* child : object.transform().children())
         CollectPanels(child->gameObject(), panels);
-}
-
-ordered_json Panels() {
-    ordered_json panels = ordered_json::array();
-    for (const platform::GameObject* object : platform::Engine::Current().Objects())
-        if (!object->transform().parent()) CollectPanels(*object, panels);
-    return panels;
 }
 
 const char* OpName(platform::AudioRecordEntry::Op op) {
@@ -112,6 +106,13 @@ ordered_json StoredValue(const std::string& key) {
 
 }  // namespace
 
+std::vector<std::string> ShownPanels() {
+    std::vector<std::string> panels;
+    for (const platform::GameObject* object : platform::Engine::Current().Objects())
+        if (!object->transform().parent()) CollectPanels(*object, panels);
+    return panels;
+}
+
 ordered_json StateLine(const std::vector<std::string>* keys) {
     const platform::Clock& clock = platform::Engine::Current().clock();
     ordered_json state;
@@ -127,8 +128,10 @@ ordered_json StateLine(const std::vector<std::string>* keys) {
     state["Hints"] = VariableSystem::Hints();
     state["language"] = std::string(platform::NameOf(LocalizationManager::GetCurrentLanguage()));
     state["mission"] = Mission();
-    state["panels"] = Panels();
+    state["hero"] = HeroState();
+    state["panels"] = ShownPanels();
     state["ad"] = Ad();
+    state["board"] = BoardState();
     state["sounds"] = Sounds();
     state["requests"] = Requests();
     if (keys) {
