@@ -14,6 +14,7 @@
 #include "flow/control_canvas.h"
 #include "flow/levels.h"
 #include "platform/circle_collider_2d.h"
+#include "platform/exit_error.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -147,6 +148,19 @@ TEST_F(HeroMove, AWonLevelsDeadEndIsNoLoss) {
     Tap(2);
     game_->Wait(1);
     EXPECT_FALSE(Warned());
+}
+
+TEST_F(HeroMove, TheTapCommandPressesTheNodeAndTheStateLineFollowsTheWalk) {
+    const auto states = game_->Script(R"([{"cmd":"dump"},{"cmd":"tap","node":1},
+        {"cmd":"wait","seconds":1},{"cmd":"dump"}])");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["hero"]["node"], 0);
+    EXPECT_EQ(states[0]["hero"]["ready"], true);
+    EXPECT_EQ(states[0]["board"]["nodes"][1]["screen"], states[1]["hero"]["screen"]);
+    EXPECT_EQ(states[1]["hero"]["node"], 1);
+    EXPECT_EQ(states[1]["hero"]["state"], "Run") << "nothing on the node returns him to idle";
+    EXPECT_EQ(states[1]["board"]["nodes"][1]["locked"], true);
+    EXPECT_THROW(game_->Script(R"([{"cmd":"tap","node":9}])"), platform::ExitError);
 }
 
 }  // namespace
