@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/encounter_kinds.h"
 #include "platform/json_fields.h"
 #include "platform/resources.h"
 
@@ -69,12 +70,14 @@ HeroData ReadHero(platform::JsonFields fields, const std::vector<NodeData>& node
     return hero;
 }
 
-/// Only `kind` and `node` are checked here: each kind's factory reads and checks the rest.
+/// The kind and its node, with the kind's own values checked; they are kept as written for the
+/// kind's factory.
 EncounterData ReadEncounter(const JsonValue& value, const std::vector<NodeData>& nodes) {
     auto fields = value.Object();
     EncounterData encounter;
     encounter.kind = fields.String("kind");
     encounter.node = NodeNamed(fields.Get("node"), nodes).id;
+    CheckEncounterValues(encounter.kind, fields);
     encounter.values = value.Json();
     return encounter;
 }

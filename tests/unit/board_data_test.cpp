@@ -43,7 +43,7 @@ TEST(BoardData, ShippedFirstBoardLoads) {
     const BoardData board = LoadBoard(BoardPath(1));
     EXPECT_EQ(board.hero.power, 10);
     ASSERT_EQ(board.encounters.size(), 1u);
-    EXPECT_EQ(board.encounters[0].kind, "Enemy");
+    EXPECT_EQ(board.encounters[0].kind, "Abo");
     EXPECT_EQ(board.encounters[0].values["power"], 5);
     ASSERT_FALSE(board.hint.empty());
     EXPECT_NE(board.hint.front(), board.hero.node);  // the hint lists taps only
@@ -82,7 +82,7 @@ TEST(BoardData, AuthoredFieldsAreKept) {
         "lanes": [{"nodes": [7, 4], "state": "NotConnect"}],
         "hint": [7],
         "hero": {"node": 4, "pos": [0.25, -3.5]},
-        "encounters": [{"kind": "DragonBall", "node": 7, "amount": "x2", "links": [4]}]
+        "encounters": [{"kind": "Abo", "node": 7, "power": -3, "disciples": 2}]
     })"),
                                        "Map9.json");
     const platform::Vector2 heroPos{0.25f, -3.5f};
@@ -97,10 +97,10 @@ TEST(BoardData, AuthoredFieldsAreKept) {
     EXPECT_EQ(board.hero.node, 4);
     EXPECT_EQ(board.hero.pos, heroPos);
     ASSERT_EQ(board.encounters.size(), 1u);
-    EXPECT_EQ(board.encounters[0].kind, "DragonBall");
+    EXPECT_EQ(board.encounters[0].kind, "Abo");
     EXPECT_EQ(board.encounters[0].node, 7);
     EXPECT_EQ(board.encounters[0].values.dump(),
-              R"({"kind":"DragonBall","node":7,"amount":"x2","links":[4]})");
+              R"({"kind":"Abo","node":7,"power":-3,"disciples":2})");
 }
 
 TEST(BoardData, SyntaxErrorNamesTheFileAndPosition) {
@@ -159,8 +159,18 @@ const BrokenBoard brokenBoards[] = {
      "Map9.json: encounters[0].kind: missing"},
     {"EncounterKindAsNumber", R"({"encounters": [{"kind": 3, "node": 1}]})",
      "Map9.json: encounters[0].kind: expected a string"},
-    {"EncounterOnMissingNode", R"({"encounters": [{"kind": "Enemy", "node": 4, "power": 5}]})",
+    {"EncounterOnMissingNode", R"({"encounters": [{"kind": "Abo", "node": 4, "power": 5}]})",
      "Map9.json: encounters[0].node: names node 4, which the board does not have"},
+    {"EncounterOfUnknownKind", R"({"encounters": [{"kind": "Dragon", "node": 1}]})",
+     "Map9.json: encounters[0].kind: \"Dragon\" is no encounter kind (Abo)"},
+    {"AboWithoutPower", R"({"encounters": [{"kind": "Abo", "node": 1}]})",
+     "Map9.json: encounters[0].power: missing"},
+    {"AboWithTooManyDisciples",
+     R"({"encounters": [{"kind": "Abo", "node": 1, "power": 3, "disciples": 4}]})",
+     "Map9.json: encounters[0].disciples: must be 0 to 3"},
+    {"AboWithAnUnknownValue",
+     R"({"encounters": [{"kind": "Abo", "node": 1, "power": 3, "pwr": 2}]})",
+     "Map9.json: encounters[0].pwr: unknown field"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardDataErrors, testing::ValuesIn(brokenBoards),

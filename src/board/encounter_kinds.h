@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/json_fields.h"
+
+namespace Zenthar {
+
+/// The values of an "Abo" encounter: a common enemy and the disciples that stand with it.
+struct AboValues {
+    /// Its power; a negative one still counts by its absolute value in the fight.
+    int power = 0;
+    /// How many disciples stand beside it, 0 to 3.
+    int disciples = 0;
+};
+
+/// Reads an "Abo" encounter's own fields (`kind` and `node` are the board's).
+AboValues ReadAboValues(platform::JsonFields& fields);
+
+/// Checks the fields of an encounter of `kind`: the kind must be one the game builds, and its
+/// values those the kind reads, nothing else. Throws BadInput naming the field.
+void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields);
+
+}  // namespace Zenthar
