@@ -44,15 +44,9 @@ void PlayerAnimation::Start() {
         SetSlot(*weapon);
 }
 
-float PlayerAnimation::LengthOf(const std::string& name) const {
-    if (!mySkeleton) return 0;
-    const platform::Animation* animation = mySkeleton->data().FindAnimation(name);
-    return animation ? animation->duration : 0;
-}
-
 float PlayerAnimation::PlayThenIdle(const std::string& name) {
     SetAnimation(name, false);
-    const float length = LengthOf(name);
+    const float length = AnimationLength(name);
     Invoke("HeroIdle", length, [this] { HeroIdle(); });
     return length;
 }
@@ -97,7 +91,7 @@ void PlayerAnimation::GetItem() {
 
 float PlayerAnimation::Get_Fan() {
     SetAnimation(heroGetFan, false);
-    return LengthOf(heroGetFan);
+    return AnimationLength(heroGetFan);
 }
 
 void PlayerAnimation::Idle_CamQuat() {
@@ -110,7 +104,7 @@ float PlayerAnimation::Fire() {
 
 float PlayerAnimation::FireDie() {
     SetAnimation(fireDie, false);
-    return LengthOf(fireDie);
+    return AnimationLength(fireDie);
 }
 
 const std::vector<std::string>& PlayerAnimation::AttackListOf(const std::string& weapon) const {

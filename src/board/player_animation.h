@@ -13,9 +13,11 @@ class GameObject;
 class ParticleSystem;
 }  // namespace platform
 
-namespace Zenthar {
-
+namespace Zenthar::Script::Core {
 class EffectPower;
+}
+
+namespace Zenthar {
 
 /// The hero's figure and his state: every animation an encounter asks of him, and the state
 /// each one leaves him in. Animation names are set on the hero object.
@@ -38,7 +40,7 @@ public:
     std::vector<std::string> heroAttack_Punch, heroAttack_Trident, heroAttack_Whis;
     platform::Ref<platform::ParticleSystem> power_1, power_2, buff_1, buff_1_loop, buff_2;
     platform::Ref<platform::GameObject> buffHealing;
-    platform::Ref<EffectPower> effectPower;
+    platform::Ref<Script::Core::EffectPower> effectPower;
     bool isFlip = false;
     static StatePlayer statePlayer;
     /// Where collected items fly to.
@@ -76,8 +78,6 @@ protected:
     void Start() override;
 
 private:
-    /// The length in seconds of the named animation, 0 when the figure has none.
-    float LengthOf(const std::string& name) const;
     /// Plays `name` once and returns to idle when it ends.
     float PlayThenIdle(const std::string& name);
     platform::Coroutine SET_SOUND_ATTACK_COMBO();

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/skeleton.h"
 #include "platform/skeleton_animation.h"
+#include "platform/skeleton_data.h"
 
 namespace Ostra::Tools {
 
@@ -33,6 +34,12 @@ void SetupAnimation::SetAttachment(const std::string& slotName, const std::strin
         return;
     }
     mySkeleton->SetAttachment(slotName, nameAttachment);
+}
+
+float SetupAnimation::AnimationLength(const std::string& name) const {
+    if (!mySkeleton) return 0;
+    const platform::Animation* animation = mySkeleton->data().FindAnimation(name);
+    return animation ? animation->duration : 0;
 }
 
 void SetupAnimation::SetFlipX(bool value) {

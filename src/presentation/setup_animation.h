@@ -33,6 +33,8 @@ public:
 
     /// Shows the attachment in the slot; without a figure, only logs "Skeleton null--".
     void SetAttachment(const std::string& slotName, const std::string& nameAttachment);
+    /// The length in seconds of the figure's animation `name`; 0 without a figure or animation.
+    float AnimationLength(const std::string& name) const;
 
 protected:
     /// Finds the figure on its own object.
