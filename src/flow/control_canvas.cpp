@@ -15,6 +15,7 @@ namespace {
 constexpr float kDeadEndBannerSeconds = 2;
 constexpr float kDeadEndLossSeconds = 3;
 constexpr float kRefusedBannerSeconds = 1.5f;
+constexpr float kWinScreenSeconds = 1.5f;
 
 /// The localized text of `key` in capitals, as the banner shows it.
 std::string BannerText(Key key) {
@@ -49,6 +50,15 @@ void ControlCanvas::CanNotMoveToLocate() {
 void ControlCanvas::DisEnablee() {
     if (imgNoMoveLeft) imgNoMoveLeft->gameObject().SetActive(false);
     if (txtWaring) txtWaring->SetText("");
+}
+
+void ControlCanvas::ShowPanelWin() {
+    Invoke("_ShowPanelWin", kWinScreenSeconds, [this] { _ShowPanelWin(); });
+}
+
+void ControlCanvas::_ShowPanelWin() {
+    // The end screens stand behind the backdrop; a canvas without it has no win to show.
+    if (!imgCanvas) return;
 }
 
 void ControlCanvas::ShowPanelLose() {

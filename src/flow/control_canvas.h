@@ -31,6 +31,10 @@ public:
     void CanNotMoveToLocate();
     /// Hides the banner and empties its text.
     void DisEnablee();
+    /// A mission fulfilled: the win screen opens 1.5 s later.
+    void ShowPanelWin();
+    /// The win: behind the backdrop, the win screen. Without a backdrop, nothing happens.
+    void _ShowPanelWin();
     /// The loss: behind the backdrop, the lose screen. Without a backdrop, nothing happens.
     void ShowPanelLose();
 

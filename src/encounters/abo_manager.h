@@ -1,0 +1,25 @@
+#pragma once
+#include "encounters/monsters.h"
+#include "platform/ref.h"
+
+namespace Zenthar {
+
+class AboAction_NormalMode;
+class AboAnimation;
+class AboProperties;
+
+/// A common enemy's entry in the enemy registry, holding its parts.
+class AboManager : public Monsters {
+public:
+    static platform::Ref<AboManager> instance;
+
+    platform::Ref<AboProperties> aboProperties;
+    platform::Ref<AboAnimation> aboAnimation;
+    platform::Ref<AboAction_NormalMode> aboAction_NormalMode;
+
+    void Awake() override;
+    /// Joins the registry's `listEnemy` unless it is there.
+    void Start() override;
+};
+
+}  // namespace Zenthar

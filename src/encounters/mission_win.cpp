@@ -1,0 +1,27 @@
+#include "encounters/mission_win.h"
+
+#include "board/player_animation.h"
+#include "board/player_manager.h"
+#include "encounters/enemy_manager.h"
+#include "flow/control_canvas.h"
+#include "flow/levels.h"
+#include "flow/variable_system.h"
+#include "sound/sound_music_manager.h"
+
+namespace Zenthar {
+
+void DeclareLevelWon() {
+    Levels::SetGameState(VariableSystem::IDLevelSelect() - 1, GameState::Win);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerWin();
+    if (PlayerManager* hero = PlayerManager::instance.get())
+        if (PlayerAnimation* animation = hero->playerAnim.get()) animation->HeroWin();
+    if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelWin();
+}
+
+bool AllEnemiesDefeated() {
+    const EnemyManager* enemies = EnemyManager::instance.get();
+    return Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1) == MissionType::KillAllEnemy &&
+           enemies && enemies->listEnemy.empty();
+}
+
+}  // namespace Zenthar
