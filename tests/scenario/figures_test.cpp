@@ -53,6 +53,8 @@ const FigureUse kUses[] = {
       "fire_die"}},
     {"figures/enemy", {"idle", "attack", "die", "win", "run", "shock"}},
     {"figures/disciple", {"Idle", "Attack", "Die", "Win", "Run", "shock"}},
+    {"figures/obake",
+     {"obakeIdle", "obakeIdle_2", "obakeIdle_Banh", "obakeAttack", "obakeDie", "obakeWin"}},
     {"figures/logo", {"logo_in", "logo_idle"}},
 };
 
