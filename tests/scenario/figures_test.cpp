@@ -55,6 +55,8 @@ const FigureUse kUses[] = {
     {"figures/disciple", {"Idle", "Attack", "Die", "Win", "Run", "shock"}},
     {"figures/obake",
      {"obakeIdle", "obakeIdle_2", "obakeIdle_Banh", "obakeAttack", "obakeDie", "obakeWin"}},
+    {"figures/botamo",
+     {"botamoIdle", "botamoAttack", "botamoDie", "botamoWin", "botamoShock", "botamoRun"}},
     {"figures/logo", {"logo_in", "logo_idle"}},
 };
 
