@@ -52,6 +52,11 @@ const FigureUse kUses[] = {
       "fire",
       "fire_die"}},
     {"figures/enemy", {"idle", "attack", "die", "win", "run", "shock"}},
+    {"figures/disciple", {"Idle", "Attack", "Die", "Win", "Run", "shock"}},
+    {"figures/obake",
+     {"obakeIdle", "obakeIdle_2", "obakeIdle_Banh", "obakeAttack", "obakeDie", "obakeWin"}},
+    {"figures/botamo",
+     {"botamoIdle", "botamoAttack", "botamoDie", "botamoWin", "botamoShock", "botamoRun"}},
     {"figures/logo", {"logo_in", "logo_idle"}},
 };
 
@@ -67,7 +72,7 @@ TEST(Figures, EveryAnimationTheGamePlaysExistsAndLasts) {
     }
 }
 
-TEST(Figures, TheHeroHoldsEveryWeaponAndTheEnemyWearsItsSkins) {
+TEST(Figures, TheHeroHoldsEveryWeaponAndTheEnemyAndItsDiscipleWearTheirSkins) {
     testing_support::GameFixture game;
     const auto hero = platform::SkeletonData::Load("figures/hero");
     platform::Skeleton skeleton(hero);
@@ -79,9 +84,11 @@ TEST(Figures, TheHeroHoldsEveryWeaponAndTheEnemyWearsItsSkins) {
         skeleton.SetAttachment("slotHand_L", weapon);
         EXPECT_EQ(hand->attachment, weapon);
     }
-    const auto enemy = platform::SkeletonData::Load("figures/enemy");
-    EXPECT_NE(enemy->FindSkin("skin_ao_do"), nullptr);
-    EXPECT_NE(enemy->FindSkin("skin_ao_vang"), nullptr);
+    for (const char* figure : {"figures/enemy", "figures/disciple"}) {
+        const auto data = platform::SkeletonData::Load(figure);
+        EXPECT_NE(data->FindSkin("skin_ao_do"), nullptr) << figure;
+        EXPECT_NE(data->FindSkin("skin_ao_vang"), nullptr) << figure;
+    }
 }
 
 TEST(Figures, TheHomeHeroIdlesWithTheWeaponInUseAndTheLogoSettlesIntoItsLoop) {
