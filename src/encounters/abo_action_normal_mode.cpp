@@ -30,13 +30,17 @@ constexpr float kWinSoundSeconds = 0.5f;
 constexpr float kHeroRemovalSeconds = 1.5f;
 constexpr platform::Color kBlue{0, 0, 1, 1};
 
-SoundMusicManager* Sound() { return SoundMusicManager::instance.get(); }
+SoundMusicManager* Sound() {
+    return SoundMusicManager::instance.get();
+}
 
 }  // namespace
 
 platform::Ref<AboAction_NormalMode> AboAction_NormalMode::instance;
 
-void AboAction_NormalMode::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void AboAction_NormalMode::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void AboAction_NormalMode::OnTriggerEnter2D(platform::Collider2D& other) {
     if (PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada) {
@@ -73,7 +77,8 @@ void AboAction_NormalMode::SweptContact() {
         PP->playerProperties->SetAmount(PP->playerProperties->Amount() +
                                         aboManager->aboProperties->Amount());
     if (SoundMusicManager* sound = Sound()) sound->PlayerWin();
-    const float dying = aboManager && aboManager->aboAnimation ? aboManager->aboAnimation->EnemyDie() : 0;
+    const float dying =
+        aboManager && aboManager->aboAnimation ? aboManager->aboAnimation->EnemyDie() : 0;
     Invoke("CheckMission", dying, [this] { CheckMission(); });
 }
 
@@ -122,7 +127,8 @@ void AboAction_NormalMode::HeroLoses() {
 }
 
 void AboAction_NormalMode::LeaveEnemyList() {
-    if (EnemyManager* enemies = EnemyManager::instance.get()) std::erase(enemies->listEnemy, aboManager);
+    if (EnemyManager* enemies = EnemyManager::instance.get())
+        std::erase(enemies->listEnemy, aboManager);
 }
 
 void AboAction_NormalMode::TimeDelayForDetroyBoss() {

@@ -19,18 +19,26 @@ void AboAnimation::Start() {
     SetSkin(EnemyOutfit());
 }
 
-void AboAnimation::EnemyAttack() { SetAnimation(attack, true); }
+void AboAnimation::EnemyAttack() {
+    SetAnimation(attack, true);
+}
 
-void AboAnimation::EnemyIdle() { SetAnimation(idle, true); }
+void AboAnimation::EnemyIdle() {
+    SetAnimation(idle, true);
+}
 
-void AboAnimation::EnemyRun() { SetAnimation(run, true); }
+void AboAnimation::EnemyRun() {
+    SetAnimation(run, true);
+}
 
 float AboAnimation::EnemyDie() {
     SetAnimation(die, false);
     return AnimationLength(die);
 }
 
-void AboAnimation::EnemyWin() { SetAnimation(win, false); }
+void AboAnimation::EnemyWin() {
+    SetAnimation(win, false);
+}
 
 void AboAnimation::SetParticleHit() {
     if (!listParticleHit.empty()) StartCoroutine(PlaySparks());
@@ -38,13 +46,16 @@ void AboAnimation::SetParticleHit() {
 
 platform::Coroutine AboAnimation::PlaySparks() {
     for (;;) {
-        const auto& spark = listParticleHit[RandomAnim::randomIndex(static_cast<int>(listParticleHit.size()))];
+        const auto& spark =
+            listParticleHit[RandomAnim::randomIndex(static_cast<int>(listParticleHit.size()))];
         if (spark) spark->Play();
         co_await platform::WaitForSeconds(kSparkSeconds);
     }
 }
 
-void AboAnimation::SetEnemyFlip() { SetFlipX(isFlip); }
+void AboAnimation::SetEnemyFlip() {
+    SetFlipX(isFlip);
+}
 
 platform::Coroutine AboAnimation::WaitChangeFlipEnemy() {
     for (;;) {

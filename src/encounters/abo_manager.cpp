@@ -12,7 +12,9 @@ namespace Zenthar {
 
 platform::Ref<AboManager> AboManager::instance;
 
-void AboManager::Awake() { platform::RegisterWhenEmpty(instance, this); }
+void AboManager::Awake() {
+    platform::RegisterWhenEmpty(instance, this);
+}
 
 void AboManager::Start() {
     EnemyManager* enemies = EnemyManager::instance.get();

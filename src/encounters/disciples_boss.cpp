@@ -9,16 +9,28 @@ void DisciplesBoss::Start() {
     SetSkin(DiscipleOutfit());
 }
 
-void DisciplesBoss::IdleBoss() { SetAnimation(Idle, true); }
+void DisciplesBoss::IdleBoss() {
+    SetAnimation(Idle, true);
+}
 
-void DisciplesBoss::AttackBoss() { SetAnimation(Attack, true); }
+void DisciplesBoss::AttackBoss() {
+    SetAnimation(Attack, true);
+}
 
-void DisciplesBoss::WalkBoss() { SetAnimation(Run, true); }
+void DisciplesBoss::WalkBoss() {
+    SetAnimation(Run, true);
+}
 
-void DisciplesBoss::DieBoss() { SetAnimation(Die, false); }
+void DisciplesBoss::DieBoss() {
+    SetAnimation(Die, false);
+}
 
-void DisciplesBoss::WinBoss() { SetAnimation(Win, false); }
+void DisciplesBoss::WinBoss() {
+    SetAnimation(Win, false);
+}
 
-void DisciplesBoss::SetEnemyFlip() { SetFlipX(isFlip); }
+void DisciplesBoss::SetEnemyFlip() {
+    SetFlipX(isFlip);
+}
 
 }  // namespace Zenthar

@@ -20,7 +20,8 @@ void DeclareLevelWon() {
 
 bool AllEnemiesDefeated() {
     const EnemyManager* enemies = EnemyManager::instance.get();
-    return Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1) == MissionType::KillAllEnemy &&
+    return Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1) ==
+               MissionType::KillAllEnemy &&
            enemies && enemies->listEnemy.empty();
 }
 

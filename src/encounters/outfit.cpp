@@ -5,12 +5,18 @@
 namespace Zenthar {
 namespace {
 
-bool RedLevel() { return CustomPlayerPrefs::GetInt("currentLevel") % 3 == 0; }
+bool RedLevel() {
+    return CustomPlayerPrefs::GetInt("currentLevel") % 3 == 0;
+}
 
 }  // namespace
 
-std::string EnemyOutfit() { return RedLevel() ? "skin_ao_do" : "skin_ao_vang"; }
+std::string EnemyOutfit() {
+    return RedLevel() ? "skin_ao_do" : "skin_ao_vang";
+}
 
-std::string DiscipleOutfit() { return RedLevel() ? "skin_ao_vang" : "skin_ao_do"; }
+std::string DiscipleOutfit() {
+    return RedLevel() ? "skin_ao_vang" : "skin_ao_do";
+}
 
 }  // namespace Zenthar

@@ -7,6 +7,7 @@
 #include "board/player_properties.h"
 #include "flow/level_infor.h"
 #include "platform/game_object.h"
+#include "scenes/encounter_builder.h"
 #include "scenes/hero_builder.h"
 #include "scenes/map_graph_builder.h"
 
@@ -28,6 +29,7 @@ platform::GameObject* BuildBoard(const BoardData& board, int level, platform::Tr
     info->typeMap = board.typeMap;
     MapControl* map = BuildMapGraph(board, root->transform());
     info->Player = BuildHero(board, StartNode(*map, board.hero.node), root->transform());
+    BuildEncounters(board, *map, root->transform());
     auto* start = platform::GameObject::Create("pos", &root->transform());
     start->transform().SetLocalPosition(board.hero.pos);
     info->pos = start;

@@ -11,13 +11,15 @@
 #include "platform/skeleton_animation.h"
 #include "platform/text_mesh.h"
 #include "platform/transform.h"
+#include "presentation/effect_power.h"
+#include "scenes/figure_label.h"
 
 namespace Zenthar {
 namespace {
 
 constexpr const char* kFigure = "figures/hero";
 constexpr int kHeroOrder = 10;
-constexpr float kPowerHeight = 1.9f;  // world units above the hero's feet
+constexpr float kPopUpHeight = 2.2f;  // world units above the hero's feet
 constexpr float kBodyRadius = 0.2f;
 
 /// The hero figure's animations in their roles.
@@ -40,6 +42,18 @@ void NameAnimations(PlayerAnimation& hero) {
     hero.slotHand_L = "slotHand_L";
 }
 
+/// The pop-up that floats a change of power up over the hero.
+Script::Core::EffectPower* AddPowerPopUp(platform::GameObject& hero) {
+    auto* label = platform::GameObject::Create("txtPower", &hero.transform());
+    label->transform().SetLocalPosition({0, kPopUpHeight, 0});
+    auto* text = label->AddComponent<platform::TextMesh>();
+    text->sortingOrder = kHeroOrder + 2;
+    label->SetActive(false);
+    auto* popUp = hero.AddComponent<Script::Core::EffectPower>();
+    popUp->txtPower = text;
+    return popUp;
+}
+
 }  // namespace
 
 PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Transform& root) {
@@ -53,19 +67,17 @@ PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Tra
     auto* animation = hero->AddComponent<PlayerAnimation>();
     NameAnimations(*animation);
 
-    auto* label = platform::GameObject::Create("txtamount", &hero->transform());
-    label->transform().SetLocalPosition({0, kPowerHeight, 0});
-    auto* text = label->AddComponent<platform::TextMesh>();
-    text->sortingOrder = kHeroOrder + 1;
-
+    animation->effectPower = AddPowerPopUp(*hero);
     auto* properties = hero->AddComponent<PlayerProperties>();
-    properties->txtamount = text;
+    properties->txtamount = AddPowerLabel(*hero);
     properties->playAnim = animation;
     properties->SetAmount(board.hero.power);
 
-    // A kinematic body with a small trigger: it meets the nodes and what stands on them.
+    // A weightless body with a small trigger: it meets the nodes and what stands on them. It
+    // must be dynamic, since the physics pairs a standing collider only with a dynamic body;
+    // the walk moves it, nothing pushes it.
     auto* body = hero->AddComponent<platform::Rigidbody2D>();
-    body->SetBodyType(platform::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0);
     auto* touch = hero->AddComponent<platform::CircleCollider2D>();
     touch->SetRadius(kBodyRadius);
     touch->SetIsTrigger(true);

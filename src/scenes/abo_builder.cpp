@@ -1,0 +1,92 @@
+#include "scenes/abo_builder.h"
+
+#include <array>
+
+#include "board/encounter_kinds.h"
+#include "board/locate.h"
+#include "encounters/abo_action_normal_mode.h"
+#include "encounters/abo_animation.h"
+#include "encounters/abo_manager.h"
+#include "encounters/abo_properties.h"
+#include "encounters/disciples_boss.h"
+#include "platform/animation_state.h"
+#include "platform/circle_collider_2d.h"
+#include "platform/game_object.h"
+#include "platform/skeleton_animation.h"
+#include "platform/text_mesh.h"
+#include "platform/transform.h"
+#include "scenes/figure_label.h"
+
+namespace Zenthar {
+namespace {
+
+constexpr float kTriggerRadius = 0.35f;
+constexpr int kFigureOrder = 9;
+constexpr float kDiscipleScale = 0.8f;
+/// Where disciples stand around their leader, in world units.
+constexpr std::array<platform::Vector3, 3> kDiscipleSpots{
+    {{-0.7f, 0.15f, 0}, {0.7f, 0.15f, 0}, {0, 0.45f, 0}}};
+
+platform::SkeletonAnimation* AddFigure(platform::GameObject& object, const char* figure,
+                                       const char* idle, int order) {
+    auto* animation = object.AddComponent<platform::SkeletonAnimation>();
+    animation->SetFigure(figure);
+    animation->sortingOrder = order;
+    animation->animationState()->SetAnimation(0, idle, true);
+    return animation;
+}
+
+DisciplesBoss* BuildDisciple(platform::Transform& leader, platform::Vector3 spot) {
+    auto* object = platform::GameObject::Create("DisciplesBoss", &leader);
+    object->transform().SetLocalPosition(spot);
+    object->transform().SetLocalScale({kDiscipleScale, kDiscipleScale, 1});
+    AddFigure(*object, "figures/disciple", "Idle", kFigureOrder - 1);
+    auto* disciple = object->AddComponent<DisciplesBoss>();
+    disciple->Idle = "Idle";
+    disciple->Attack = "Attack";
+    disciple->Die = "Die";
+    disciple->Win = "Win";
+    disciple->Run = "Run";
+    disciple->shock = "shock";
+    return disciple;
+}
+
+}  // namespace
+
+void BuildAbo(const EncounterData& encounter, const Locate& node, platform::Transform& root) {
+    platform::JsonFields fields(encounter.values, "", "");
+    const AboValues values = ReadAboValues(fields);
+
+    auto* object = platform::GameObject::Create("Abo", &root);
+    object->SetTag("Enemy");
+    object->transform().SetPosition(node.transform().position());
+    auto* trigger = object->AddComponent<platform::CircleCollider2D>();
+    trigger->SetRadius(kTriggerRadius);
+    trigger->SetIsTrigger(true);
+
+    AddFigure(*object, "figures/enemy", "idle", kFigureOrder);
+    auto* animation = object->AddComponent<AboAnimation>();
+    animation->idle = "idle";
+    animation->attack = "attack";
+    animation->die = "die";
+    animation->win = "win";
+    animation->run = "run";
+    animation->shock = "shock";
+
+    auto* properties = object->AddComponent<AboProperties>();
+    properties->txtamount = AddPowerLabel(*object);
+    properties->SetAmount(values.power);
+
+    auto* action = object->AddComponent<AboAction_NormalMode>();
+    for (int i = 0; i < values.disciples; ++i)
+        action->discipleEnemy.emplace_back(BuildDisciple(object->transform(), kDiscipleSpots[i]));
+
+    auto* manager = object->AddComponent<AboManager>();
+    manager->enemyType = EnemyType::Abo;
+    manager->aboProperties = properties;
+    manager->aboAnimation = animation;
+    manager->aboAction_NormalMode = action;
+    action->aboManager = manager;
+}
+
+}  // namespace Zenthar

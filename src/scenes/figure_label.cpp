@@ -1,0 +1,23 @@
+#include "scenes/figure_label.h"
+
+#include "platform/game_object.h"
+#include "platform/text_mesh.h"
+#include "platform/transform.h"
+
+namespace Zenthar {
+namespace {
+
+constexpr float kLabelHeight = 1.9f;  // world units above the figure's feet
+constexpr int kLabelOrder = 20;
+
+}  // namespace
+
+platform::TextMesh* AddPowerLabel(platform::GameObject& figure) {
+    auto* label = platform::GameObject::Create("txtamount", &figure.transform());
+    label->transform().SetLocalPosition({0, kLabelHeight, 0});
+    auto* text = label->AddComponent<platform::TextMesh>();
+    text->sortingOrder = kLabelOrder;
+    return text;
+}
+
+}  // namespace Zenthar
