@@ -2,6 +2,7 @@
 
 #include "board/board_data.h"
 #include "economy/weapons.h"
+#include "flow/level_loader.h"
 #include "flow/levels.h"
 #include "localization/language_table.h"
 #include "scenes/scenes.h"
@@ -70,6 +71,7 @@ void ForgetProcessMemory() {
     Weapons::asset().asset.reset();
     RemoteConfigManager::Forget();
     VeloNetWork::NetManager::Destroy();
+    LevelLoader::ForgetBoardFile();
 }
 
 }  // namespace Zenthar

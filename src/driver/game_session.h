@@ -55,8 +55,8 @@ private:
 void ValidateContent();
 
 /// Forgets what a process keeps in memory (the catalogues, the remote configuration, the
-/// telemetry device fields), so the next use reads the files and the store again, as a new process
-/// would.
+/// telemetry device fields, a board file given for a level), so the next use reads the files and
+/// the store again, as a new process would.
 void ForgetProcessMemory();
 
 }  // namespace Zenthar

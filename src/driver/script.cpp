@@ -35,6 +35,7 @@ const std::map<std::string, Shape>& Shapes() {
           {"float", {Kind::Number, false}},
           {"text", {Kind::Text, false}}}},
         {"load_level", {{"level", {Kind::Integer, true}}}},
+        {"load_board", {{"file", {Kind::Text, true}}, {"level", {Kind::Integer, true}}}},
         {"click", {{"x", {Kind::Number, true}}, {"y", {Kind::Number, true}}}},
         {"drag",
          {{"from", {Kind::Point, true}},

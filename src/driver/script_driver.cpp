@@ -15,6 +15,7 @@
 #include "driver/label_sheet.h"
 #include "driver/state_line.h"
 #include "flow/custom_player_prefs.h"
+#include "flow/level_loader.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
 #include "localization/localization_manager.h"
@@ -64,6 +65,7 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     if (command.cmd == "dump") Dump(command);
     if (command.cmd == "set") Set(command);
     if (command.cmd == "load_level") LoadLevel(command);
+    if (command.cmd == "load_board") LoadBoard(command);
     if (command.cmd == "click") Click(command);
     if (command.cmd == "drag") Drag(command);
     if (command.cmd == "press") Press(command);
@@ -93,7 +95,17 @@ void ScriptDriver::Set(const ScriptCommand& command) {
 }
 
 void ScriptDriver::LoadLevel(const ScriptCommand& command) {
+    LevelLoader::ForgetBoardFile();
+    PlayLevel(command, command.fields["level"].get<int>());
+}
+
+void ScriptDriver::LoadBoard(const ScriptCommand& command) {
     const int level = command.fields["level"].get<int>();
+    LevelLoader::UseBoardFile(level, command.fields["file"].get<std::string>());
+    PlayLevel(command, level);
+}
+
+void ScriptDriver::PlayLevel(const ScriptCommand& command, int level) {
     if (level < 1 || level > Levels::Count())
         Fail(command, "level " + std::to_string(level) + " is not in the catalogue (1-" +
                           std::to_string(Levels::Count()) + ")");

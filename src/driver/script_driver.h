@@ -25,6 +25,9 @@ private:
     void Start(const ScriptCommand& command);
     void Set(const ScriptCommand& command);
     void LoadLevel(const ScriptCommand& command);
+    void LoadBoard(const ScriptCommand& command);
+    /// Stores `level` as the level to load and being played, and loads the play scene.
+    void PlayLevel(const ScriptCommand& command, int level);
     void Dump(const ScriptCommand& command);
     void Click(const ScriptCommand& command);
     void Drag(const ScriptCommand& command);

@@ -6,10 +6,41 @@
 #include "flow/level_infor.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
+#include "platform/resources.h"
 
 namespace Zenthar {
 
+namespace {
+
+/// A board file played in place of a level's packaged board.
+struct BoardFile {
+    int level = 0;
+    BoardData board;
+};
+
+std::optional<BoardFile>& boardFile() {
+    static std::optional<BoardFile> file;
+    return file;
+}
+
+}  // namespace
+
 platform::Ref<LevelLoader> LevelLoader::instance;
+
+void LevelLoader::UseBoardFile(int level, const std::filesystem::path& file) {
+    boardFile() = BoardFile{level, ParseBoard(platform::Resources::ReadFile(file), file.string())};
+}
+
+void LevelLoader::ForgetBoardFile() {
+    boardFile().reset();
+}
+
+BoardData LevelLoader::BoardOf(int level) {
+    if (boardFile() && boardFile()->level == level) return boardFile()->board;
+    // Another level is played: the file was the board of the level left.
+    boardFile().reset();
+    return LoadBoard(BoardPath(level));
+}
 
 void LevelLoader::Awake() {
     platform::KeepFirstInstance(instance, this);
@@ -17,7 +48,7 @@ void LevelLoader::Awake() {
 
 void LevelLoader::InitLevel() {
     const int32_t level = CustomPlayerPrefs::GetInt("currentLevel");
-    board = LoadBoard(BoardPath(level));
+    board = BoardOf(level);
     platform::GameObject* built = nullptr;
     platform::Engine::Current().Construct([&] { built = buildBoard(*board, level, transform()); });
     obj = built;

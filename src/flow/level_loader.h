@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,16 @@ public:
 
     void Awake() override;
     void Start() override { InitLevel(); }
+
+    /// Plays `file` as the board of `level` (instead of "Map<level>") whenever that level is
+    /// built, until ForgetBoardFile or until another level is built. The file is read and checked
+    /// here; a broken one throws platform::ExitError (bad input) naming it.
+    static void UseBoardFile(int level, const std::filesystem::path& file);
+    static void ForgetBoardFile();
+
+private:
+    /// The board of `level`: the file given for it, else its packaged board.
+    static BoardData BoardOf(int level);
 };
 
 }  // namespace Zenthar

@@ -121,6 +121,22 @@ const BadRun badScripts[] = {
 INSTANTIATE_TEST_SUITE_P(CommandLine, BadScripts, testing::ValuesIn(badScripts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CommandLine, LoadBoardPlaysAFileAsALevelsBoardAndNamesABrokenOne) {
+    TempDir dir;
+    const auto board = dir.Write("board.json", testing_support::SmallBoard());
+    GameRun run = RunScript(dir, R"([{"cmd":"load_board","file":")" + board.string() +
+                                     R"(","level":1},{"cmd":"frames","n":1},{"cmd":"dump"}])");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto states = run.States();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]["board"]["nodes"].size(), 3u);
+    EXPECT_EQ(states[0]["board"]["nodes"][1]["world"], nlohmann::json::parse("[0,0]"));
+
+    GameRun broken = RunScript(dir, R"([{"cmd":"load_board","file":"missing.json","level":1}])");
+    EXPECT_EQ(broken.exitStatus, 2);
+    EXPECT_NE(broken.err.find("missing.json"), std::string::npos) << broken.err;
+}
+
 TEST(CommandLine, AFailingCommandStillSavesWhatCameBefore) {
     TempDir dir;
     GameRun run = RunScript(dir, R"([{"cmd":"set","key":"Coins","int":7},{"cmd":"dump"},
