@@ -1,10 +1,14 @@
 #include "flow/control_canvas.h"
 
+#include "flow/panel_lose.h"
+#include "flow/panel_win.h"
 #include "localization/localization_manager.h"
+#include "platform/button.h"
 #include "platform/case_mapping.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/instance.h"
+#include "platform/log.h"
 #include "platform/scene_manager.h"
 #include "platform/text.h"
 #include "sound/sound_music_manager.h"
@@ -57,13 +61,15 @@ void ControlCanvas::ShowPanelWin() {
 }
 
 void ControlCanvas::_ShowPanelWin() {
-    // The end screens stand behind the backdrop; a canvas without it has no win to show.
-    if (!imgCanvas) return;
+    ShowBackdrop(0);
+    if (PanelWin* win = panelWin.get()) win->Show();
 }
 
 void ControlCanvas::ShowPanelLose() {
-    // The end screens stand behind the backdrop; a canvas without it has no loss to show.
     if (!imgCanvas) return;
+    ShowBackdrop(1);
+    platform::Log::Info("lose");
+    if (PanelLose* lose = panelLose.get()) lose->Show();
 }
 
 void ControlCanvas::OnClick_Reset() {
@@ -73,6 +79,14 @@ void ControlCanvas::OnClick_Reset() {
 
 void ControlCanvas::OnClick_HomeUI() {
     platform::SceneManager::LoadScene("HomeUI_Scene");
+}
+
+void ControlCanvas::ShowBackdrop(size_t picture) {
+    if (imgCanvas) {
+        imgCanvas->sprite = sprCanvas[picture];
+        imgCanvas->gameObject().SetActive(true);
+    }
+    if (btnHint) btnHint->gameObject().SetActive(false);
 }
 
 }  // namespace Zenthar

@@ -1,25 +1,38 @@
 #pragma once
+#include <array>
+#include <memory>
+
 #include "menus/panel_mission.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
 namespace platform {
+class Button;
 class Image;
 class Text;
+struct Sprite;
 }  // namespace platform
 
 namespace Zenthar {
+
+class PanelLose;
+class PanelWin;
 
 /// The play scene's control canvas: replay, home, hint and skip, and the end of a level.
 class ControlCanvas : public platform::Component {
 public:
     static platform::Ref<ControlCanvas> instance;
 
+    platform::Ref<PanelWin> panelWin;
+    platform::Ref<PanelLose> panelLose;
     /// The warning banner over the board and its text.
     platform::Ref<platform::Image> imgNoMoveLeft;
     platform::Ref<platform::Text> txtWaring;
     /// The full-screen backdrop behind the end screens.
     platform::Ref<platform::Image> imgCanvas;
+    /// The backdrop's picture for a win (0) and for a loss (1).
+    std::array<std::shared_ptr<const platform::Sprite>, 2> sprCanvas;
+    platform::Ref<platform::Button> btnHint;
     /// The mission banner the level loader fills.
     platform::Ref<PanelMission> panelMission;
 
@@ -33,15 +46,19 @@ public:
     void DisEnablee();
     /// A mission fulfilled: the win screen opens 1.5 s later.
     void ShowPanelWin();
-    /// The win: behind the backdrop, the win screen. Without a backdrop, nothing happens.
+    /// The win: the backdrop and the win screen; the hint button goes.
     void _ShowPanelWin();
-    /// The loss: behind the backdrop, the lose screen. Without a backdrop, nothing happens.
+    /// The loss: the backdrop and the lose screen. Without a backdrop, nothing happens.
     void ShowPanelLose();
 
     /// The replay button: the exit click, then the active scene again; nothing stored changes.
     void OnClick_Reset();
     /// The home button: back to "HomeUI_Scene"; no level number changes.
     void OnClick_HomeUI();
+
+private:
+    /// The backdrop behind an end screen, with the win (0) or loss (1) picture; the hint goes.
+    void ShowBackdrop(size_t picture);
 };
 
 }  // namespace Zenthar

@@ -9,6 +9,7 @@
 #include "platform/rect_transform.h"
 #include "platform/text.h"
 #include "scenes/board_builder.h"
+#include "scenes/end_screens_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
@@ -16,7 +17,7 @@
 namespace Zenthar {
 namespace {
 
-/// The play scene's screen layer: for now its warning banner over the board.
+/// The play scene's screen layer: the warning banner over the board and the end of a level.
 void BuildControlCanvas() {
     platform::Canvas* canvas = ui::CreateCanvas("ControlCanvas", 10);
     auto* control = canvas->gameObject().AddComponent<ControlCanvas>();
@@ -30,6 +31,7 @@ void BuildControlCanvas() {
     banner->gameObject().SetActive(false);
     control->imgNoMoveLeft = banner;
     control->txtWaring = text;
+    BuildEndScreens(*control);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "flow/end_screen.h"
+
+#include "flow/custom_player_prefs.h"
+#include "flow/level_loader.h"
+#include "flow/levels.h"
+#include "flow/variable_system.h"
+#include "localization/localization_manager.h"
+#include "platform/case_mapping.h"
+#include "platform/game_object.h"
+#include "platform/skeleton.h"
+#include "platform/skeleton_graphic.h"
+#include "telemetry/log_manager.h"
+
+namespace Zenthar::EndScreen {
+
+int CurrentLevel() {
+    return CustomPlayerPrefs::GetInt("currentLevel");
+}
+
+void ReportAndClearBoard(VeloNetWork::PassLevelStatus status) {
+    if (LevelLoader* loader = LevelLoader::instance.get())
+        if (loader->obj) platform::Destroy(loader->obj.get());
+    const int level = CurrentLevel();
+    const int index = level - 1;
+    const LevelDifficulty difficulty = index >= 0 && index < Levels::Count()
+                                           ? Levels::GetLevelDifficulty(index)
+                                           : LevelDifficulty{};
+    VeloNetWork::LogManager::LogLevel(
+        level, difficulty, static_cast<int>(VariableSystem::CountTimePlay()), status, "NormalMode");
+}
+
+void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L) {
+    if (hero && hero->skeleton())
+        hero->skeleton()->SetAttachment(slotHand_L, VariableSystem::_Wepon());
+}
+
+std::string LevelText(bool upper) {
+    const LocalizationManager* localization = LocalizationManager::instance.get();
+    std::string word = localization ? localization->GetLocalizedValue(Key::Level) : "";
+    if (upper) word = platform::UpperCase(word, LocalizationManager::CurrentLocale());
+    return word + " " + std::to_string(CurrentLevel());
+}
+
+}  // namespace Zenthar::EndScreen

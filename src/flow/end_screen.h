@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "telemetry/telemetry_enums.h"
+
+namespace platform {
+class SkeletonGraphic;
+}
+
+namespace Zenthar {
+
+/// What the win and lose screens share: the level's report and the hero shown on them.
+namespace EndScreen {
+
+/// The level played, as the screens report it: the stored "currentLevel".
+int CurrentLevel();
+
+/// Reports the level's end (its difficulty, the seconds played) and removes the level board.
+void ReportAndClearBoard(VeloNetWork::PassLevelStatus status);
+
+/// Puts the weapon in use into the hand of the hero shown on the screen.
+void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L);
+
+/// "LEVEL 5" in the current language: the word upper-cased when `upper`.
+std::string LevelText(bool upper);
+
+}  // namespace EndScreen
+}  // namespace Zenthar

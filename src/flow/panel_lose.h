@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "flow/panel_base.h"
+#include "platform/ref.h"
+
+namespace platform {
+class Button;
+class SkeletonGraphic;
+class Text;
+}  // namespace platform
+
+namespace Zenthar {
+
+class SaveCoin;
+
+/// The lose screen: the level reported as failed, the hero down, and replay.
+class PanelLose : public PanelBase {
+public:
+    platform::Ref<SaveCoin> Coin;
+    platform::Ref<platform::Text> txtLevel;
+    platform::Ref<platform::Button> btnHint, btnSkip, btnRePlay;
+    platform::Ref<platform::SkeletonGraphic> Hero;
+    std::string heroAnimLose;
+    std::string slotHand_L;
+
+    /// Hides its hint and skip buttons.
+    void Start() override;
+    void Show() override;
+    void OnClick_Reset();
+};
+
+}  // namespace Zenthar

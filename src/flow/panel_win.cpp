@@ -1,0 +1,134 @@
+#include "flow/panel_win.h"
+
+#include <string>
+
+#include "economy/save_coin.h"
+#include "flow/custom_player_prefs.h"
+#include "flow/end_screen.h"
+#include "flow/game_manager.h"
+#include "flow/game_play_controller.h"
+#include "flow/levels.h"
+#include "flow/variable_system.h"
+#include "platform/animation_state.h"
+#include "platform/button.h"
+#include "platform/device.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/skeleton_graphic.h"
+#include "platform/text.h"
+#include "platform/transform.h"
+#include "platform/tween.h"
+#include "presentation/random_anim.h"
+#include "services/tesk_interface.h"
+#include "sound/sound_music_manager.h"
+#include "telemetry/log_manager.h"
+
+namespace Zenthar {
+namespace {
+
+constexpr int kReplayReward = 10;
+constexpr int kVideoReward = 100;
+constexpr float kButtonSeconds = 2;
+constexpr double kHeroLoopSeconds = 3;
+
+SoundMusicManager* Sound() {
+    return SoundMusicManager::instance.get();
+}
+
+void ClickSound() {
+    if (SoundMusicManager* sound = Sound()) sound->ClickButton();
+}
+
+}  // namespace
+
+void PanelWin::Show() {
+    if (txtLevelCurrent) txtLevelCurrent->SetText(EndScreen::LevelText(/*upper=*/true));
+    EndScreen::ArmHero(Hero.get(), slotHand_L);
+    EndScreen::ReportAndClearBoard(VeloNetWork::PassLevelStatus::Pass);
+    PanelBase::Show();
+    if (SoundMusicManager* sound = Sound()) sound->PlayerSuccessMission();
+    Levels::SetGameState(VariableSystem::IDLevelSelect() - 1, GameState::Playing);
+
+    const int reward = PayReward();
+    if (txtCoinGift) txtCoinGift->SetText("+" + std::to_string(reward));
+    VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame", "coin", reward,
+                                         EndScreen::CurrentLevel());
+    VariableSystem::SetCoins(VariableSystem::Coins() + reward);
+    CountFirstCompletion();
+
+    StartCoroutine(ShowButton(kButtonSeconds));
+    PlayRandomWin();
+    StartCoroutine(LoopAnim());
+    if (txtRewardADS) txtRewardADS->SetText("+" + std::to_string(kVideoReward));
+}
+
+int PanelWin::PayReward() {
+    const int index = VariableSystem::IDLevelSelect() - 1;
+    if (Levels::GetLevelState(index) != LevelState::NotPlay) return kReplayReward;
+    Levels::SetLevelState(index, LevelState::Played);
+    Game_Manager::SetLevel(VariableSystem::IDLevelSelect() + 1);
+    return Levels::GetRewardCoin(index);
+}
+
+void PanelWin::CountFirstCompletion() {
+    const std::string key = "Played" + std::to_string(EndScreen::CurrentLevel());
+    if (CustomPlayerPrefs::GetInt(key) != 0) return;
+    CustomPlayerPrefs::SetInt(key, 1);
+    platform::Log::Info(" LEVEL SAVE:{}", key);
+    const int count = CustomPlayerPrefs::GetInt("CountToGet") + 1;
+    CustomPlayerPrefs::SetInt("CountToGet", count);
+    platform::Log::Info(" COUNT TO GET: {}", count);
+}
+
+platform::Coroutine PanelWin::ShowButton(float seconds) {
+    co_await platform::WaitForSeconds(seconds);
+    ClickSound();
+    if (!btnContinue) co_return;
+    platform::Transform& button = btnContinue->transform();
+    platform::Tween::Scale(button, {1, 1, 1}, 0.5f)
+        .SetEase(platform::Ease::OutElastic)
+        .OnComplete([&button] {
+            platform::Tween::Scale(button, {0.9f, 0.9f, 1}, 0.5f)
+                .SetEase(platform::Ease::InOutQuad)
+                .SetLoops(-1, platform::LoopType::Yoyo);
+        });
+}
+
+void PanelWin::PlayRandomWin() {
+    if (Hero && Hero->animationState() && !heroWin.empty())
+        Hero->animationState()->SetAnimation(0, RandomAnim::randomAnim(heroWin), true);
+}
+
+platform::Coroutine PanelWin::LoopAnim() {
+    for (;;) {
+        co_await platform::WaitForSeconds(kHeroLoopSeconds);
+        PlayRandomWin();
+    }
+}
+
+void PanelWin::OnClick_Next() {
+    ClickSound();
+    VariableSystem::SetIDLevelSelect(VariableSystem::IDLevelSelect() + 1);
+    if (GamePlayController* controller = GamePlayController::instance.get())
+        controller->LoadLevelNext();
+}
+
+void PanelWin::RewardedADS() {
+    ClickSound();
+    if (platform::Device::InternetReachability() == platform::NetworkReachability::NotReachable)
+        return;
+    if (Tesk_Interface* services = Tesk_Interface::current.get())
+        services->ShowRewardAds([this] { CallBack(); }, "WinGame", EndScreen::CurrentLevel());
+}
+
+void PanelWin::CallBack() {
+    if (txtCoinGift) txtCoinGift->SetText("+" + std::to_string(kVideoReward));
+    VariableSystem::SetCoins(VariableSystem::Coins() + kVideoReward);
+    if (Coin) Coin->InitCoin(kVideoReward);
+    VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame//RewardCoin_ADS",
+                                         "coin", kVideoReward, EndScreen::CurrentLevel());
+    VeloNetWork::LogManager::LogAds(VeloNetWork::AdsType::RewardedVideo, "WinGame",
+                                    EndScreen::CurrentLevel());
+}
+
+}  // namespace Zenthar

@@ -1,0 +1,86 @@
+// The end of a level through the driver: the win screen's rewards on a first win and on a
+// replay, its videos, the next level, and the lose screen with its replay.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/game_fixture.h"
+#include "support/level_overlay.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+/// One fight next to the start: won with power 10, lost with power 3.
+std::string OneFight(int heroPower) {
+    return R"({"typeMap":"VoDai","nodes":[{"id":0,"pos":[0,-2]},{"id":1,"pos":[0,1]}],
+        "lanes":[{"nodes":[0,1]}],"hint":[1],"hero":{"node":0,"power":)" +
+           std::to_string(heroPower) + R"(,"speed":4},
+        "encounters":[{"kind":"Abo","node":1,"power":5}]})";
+}
+
+constexpr const char* kPlayToTheEnd = R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},
+    {"cmd":"wait","seconds":2.5},{"cmd":"dump","keys":["CountToGet","Played1"]})";
+
+class EndScreens : public testing::Test {
+protected:
+    EndScreens() {
+        testing_support::WriteLevels(overlay_, 2);  // CoinGift 100 each
+    }
+    std::vector<nlohmann::json> Play(int heroPower, const std::string& script) {
+        overlay_.Write("Maps/Map1.json", OneFight(heroPower));
+        game_.emplace(overlay_.path());
+        return game_->Script(R"([{"cmd":"load_level","level":1},{"cmd":"frames","n":1},)" + script +
+                             "]");
+    }
+
+    testing_support::TempDir overlay_;
+    std::optional<testing_support::GameFixture> game_;
+};
+
+TEST_F(EndScreens, AFirstWinPaysTheGiftAndUnlocksTheNextLevelAndAReplayPaysTen) {
+    const auto states = Play(10, std::string(kPlayToTheEnd) + R"(,{"cmd":"load_level","level":1},
+            {"cmd":"frames","n":1},)" +
+                                     kPlayToTheEnd);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["panels"], nlohmann::json::parse(R"(["PanelWin"])"));
+    EXPECT_EQ(states[0]["Coins"], 100);
+    EXPECT_EQ(states[0]["Level"], 2);
+    EXPECT_EQ(states[0]["keys"]["CountToGet"], 1);
+    EXPECT_EQ(states[0]["keys"]["Played1"], 1);
+    EXPECT_EQ(states[0]["board"], nullptr) << "the win screen removes the board";
+
+    EXPECT_EQ(states[1]["Coins"], 110);
+    EXPECT_EQ(states[1]["Level"], 2);
+    EXPECT_EQ(states[1]["keys"]["CountToGet"], 1);
+}
+
+TEST_F(EndScreens, EveryWatchedVideoOnTheWinScreenPaysAHundredMore) {
+    const auto states = Play(10, std::string(kPlayToTheEnd) + R"(,
+        {"cmd":"press","button":"PanelWin.RewardedADS"},{"cmd":"ad","action":"finish"},
+        {"cmd":"press","button":"PanelWin.RewardedADS"},{"cmd":"ad","action":"close"},
+        {"cmd":"press","button":"PanelWin.RewardedADS"},{"cmd":"ad","action":"finish"},
+        {"cmd":"dump"},
+        {"cmd":"press","button":"PanelWin.OnClick_Next","timeout":3},{"cmd":"wait","seconds":3},
+        {"cmd":"dump"})");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[1]["Coins"], 300) << "two watched videos; the closed one pays nothing";
+    EXPECT_EQ(states[2]["scene"], "GamePlayScene");
+    EXPECT_EQ(states[2]["currentLevel"], 2);
+    EXPECT_EQ(states[2]["panels"], nlohmann::json::array());
+}
+
+TEST_F(EndScreens, ALossOpensTheLoseScreenWhoseReplayComesASecondLater) {
+    const auto states = Play(3, R"({"cmd":"tap","node":1},{"cmd":"wait","seconds":3.6},
+        {"cmd":"dump"},{"cmd":"wait","seconds":1},
+        {"cmd":"press","button":"PanelLose.OnClick_Reset"},{"cmd":"frames","n":2},{"cmd":"dump"})");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["hero"], nullptr);
+    EXPECT_EQ(states[0]["panels"], nlohmann::json::parse(R"(["PanelLose"])"));
+    EXPECT_EQ(states[0]["Coins"], 0);
+    EXPECT_EQ(states[1]["panels"], nlohmann::json::array()) << "the level is played again";
+    EXPECT_EQ(states[1]["hero"]["power"], 3);
+}
+
+}  // namespace
