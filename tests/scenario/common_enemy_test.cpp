@@ -8,7 +8,6 @@
 
 #include "encounters/abo_action_normal_mode.h"
 #include "encounters/enemy_manager.h"
-#include "flow/levels.h"
 #include "platform/collider_2d.h"
 #include "platform/game_object.h"
 #include "support/game_fixture.h"
@@ -82,16 +81,17 @@ TEST_F(CommonEnemy, AKillAllEnemyLevelIsWonByTheLastEnemyOnly) {
     const auto board = LineBoard(10, R"({"kind":"Abo","node":1,"power":3,"disciples":2},
                                         {"kind":"Abo","node":2,"power":4})");
     const auto states = Play(board, R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},
-        {"cmd":"dump"},{"cmd":"tap","node":2},{"cmd":"wait","seconds":2},{"cmd":"dump"},
-        {"cmd":"wait","seconds":3},{"cmd":"dump"})");
-    ASSERT_EQ(states.size(), 3u);
+        {"cmd":"dump"},{"cmd":"tap","node":2},{"cmd":"wait","seconds":2},{"cmd":"dump"})");
+    ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["hero"]["power"], 13);
-    EXPECT_EQ(Levels::GetGameState(0), GameState::Win);
+    EXPECT_EQ(states[0]["panels"], nlohmann::json::array()) << "the first enemy declares nothing";
     // The last enemy's defeat empties the registry at once, which holds every tap from then on.
     EXPECT_EQ(states[1]["hero"]["power"], 17);
     EXPECT_EQ(states[1]["hero"]["ready"], false);
     EXPECT_TRUE(EnemyManager::instance->listEnemy.empty());
-    EXPECT_EQ(states[2]["hero"]["state"], "Win");
+
+    const auto after = game_->Script(R"([{"cmd":"wait","seconds":3},{"cmd":"dump"}])");
+    EXPECT_EQ(after[0]["panels"], nlohmann::json::parse(R"(["PanelWin"])"));
 }
 
 TEST_F(CommonEnemy, ASecondContactWithAFightingEnemyDoesNothing) {
