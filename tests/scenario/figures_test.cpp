@@ -57,6 +57,7 @@ const FigureUse kUses[] = {
      {"obakeIdle", "obakeIdle_2", "obakeIdle_Banh", "obakeAttack", "obakeDie", "obakeWin"}},
     {"figures/botamo",
      {"botamoIdle", "botamoAttack", "botamoDie", "botamoWin", "botamoShock", "botamoRun"}},
+    {"figures/companion", {"idle", "run", "attack", "attack_2", "win", "lose", "fire"}},
     {"figures/logo", {"logo_in", "logo_idle"}},
 };
 
