@@ -1,5 +1,6 @@
 #include "scenes/figure_label.h"
 
+#include "platform/color.h"
 #include "platform/game_object.h"
 #include "platform/text_mesh.h"
 #include "platform/transform.h"
@@ -17,6 +18,8 @@ platform::TextMesh* AddPowerLabel(platform::GameObject& figure) {
     label->transform().SetLocalPosition({0, kLabelHeight, 0});
     auto* text = label->AddComponent<platform::TextMesh>();
     text->sortingOrder = kLabelOrder;
+    // Dark ink: the board backgrounds are light.
+    text->SetColor(platform::Color::FromBytes(39, 48, 79));
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include "flow/change_image_bg.h"
 #include "flow/control_canvas.h"
 #include "flow/game_manager.h"
 #include "flow/game_play_controller.h"
@@ -7,6 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/rect_transform.h"
+#include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "scenes/board_builder.h"
 #include "scenes/end_screens_builder.h"
@@ -34,6 +36,26 @@ void BuildControlCanvas() {
     BuildEndScreens(*control);
 }
 
+/// The five scenery backgrounds behind the board, one of which the board's family shows.
+void BuildBackgrounds() {
+    auto* object = platform::GameObject::Create("ChangeImageBG");
+    auto* backgrounds = object->AddComponent<ChangeImageBG>();
+    const auto background = [&](const char* name) {
+        platform::GameObject* picture = CreateSprite(name, std::string("art/backgrounds/") + name,
+                                                     {0, 0, 0}, &object->transform());
+        // Authored to the camera's full height, as the home screen's background.
+        picture->GetComponent<platform::SpriteRenderer>()->SetSize({5.625f, 10});
+        picture->GetComponent<platform::SpriteRenderer>()->sortingOrder = -10;
+        picture->SetActive(false);
+        return platform::Ref<platform::GameObject>(picture);
+    };
+    backgrounds->backGround_Cloud = background("board_cloud");
+    backgrounds->backGround_VoDai = background("board_arena");
+    backgrounds->backGround_Capsui = background("board_city");
+    backgrounds->backGround_Kame = background("board_island");
+    backgrounds->backGround_XenBoHung = background("board_wasteland");
+}
+
 }  // namespace
 
 void BuildPlayScene() {
@@ -45,6 +67,8 @@ void BuildPlayScene() {
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->buildBoard = BuildBoard;
+    // After the loader, so that it starts once the board stands and knows its family.
+    BuildBackgrounds();
 }
 
 }  // namespace Zenthar
