@@ -5,6 +5,7 @@
 
 #include "flow/game_manager.h"
 #include "flow/levels.h"
+#include "flow/popup_loading_lv.h"
 #include "localization/localization_manager.h"
 #include "localization/notification_center.h"
 #include "platform/instance.h"
@@ -38,6 +39,11 @@ void PanelHomeUI::ShowLevelCurrent() {
     const int32_t shown = std::min(Game_Manager::GetLevel(), Levels::Count());
     txtLevelCurrent->SetText(localization->GetLocalizedValue(Key::Level) + " " +
                              std::to_string(shown));
+}
+
+void PanelHomeUI::OnClick_Start() {
+    Hide();
+    if (PopupLoadingLV* loading = popupLoadingLV.get()) loading->LoadButton();
 }
 
 }  // namespace Zenthar

@@ -9,6 +9,8 @@ class Text;
 
 namespace Zenthar {
 
+class PopupLoadingLV;
+
 /// The home screen's main panel.
 class PanelHomeUI : public PanelBase, public NotificationObserver {
 public:
@@ -16,6 +18,8 @@ public:
 
     /// "Level N": the unlocked level, at most the catalogue's last.
     platform::Ref<platform::Text> txtLevelCurrent;
+    /// The loading popup the play button opens.
+    platform::Ref<PopupLoadingLV> popupLoadingLV;
 
     void Awake() override;
     /// Starts the home music, rebuilds the catalogue's level flags and shows the level.
@@ -24,6 +28,8 @@ public:
     bool OnNotification(const Notification& notification) override;
 
     void ShowLevelCurrent();
+    /// The play button: hides the home screen and plays the unlocked level.
+    void OnClick_Start();
 };
 
 }  // namespace Zenthar

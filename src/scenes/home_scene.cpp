@@ -52,9 +52,9 @@ void BuildLevelAndPlay(platform::Transform& panel, PanelHomeUI* home) {
     level->bold = true;
     level->SetColor(platform::Color::FromBytes(255, 255, 255));
     home->txtLevelCurrent = level;
-    // Its action comes with the level flow; the label already follows the language.
-    platform::Button* play = ui::CreateButton("PanelHomeUI.OnClick_Start", panel, "art/ui/button",
-                                              "", {{0.5f, 0}, {0, 196}, {560, 196}}, nullptr);
+    platform::Button* play =
+        ui::CreateButton("PanelHomeUI.OnClick_Start", panel, "art/ui/button", "",
+                         {{0.5f, 0}, {0, 196}, {560, 196}}, [home] { home->OnClick_Start(); });
     platform::Text* label = ui::CreateLocalizedText("Text", play->transform(), Key::Start, 88, {});
     label->rectTransform()->Stretch();
     label->bold = true;
@@ -88,7 +88,7 @@ void BuildHomeScene() {
     auto* home = homePanel->gameObject().AddComponent<PanelHomeUI>();
     home->isShow = true;
     BuildLevelAndPlay(homePanel->transform(), home);
-    BuildLoadingPopup(canvas->transform(), home);
+    home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
 }
 
 }  // namespace Zenthar

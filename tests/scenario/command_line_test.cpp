@@ -53,6 +53,27 @@ TEST(CommandLine, AFreshInstallPlaysLevelOneThenStartsAtHome) {
     EXPECT_EQ(second.States().at(0)["scene"], "HomeUI_Scene");
 }
 
+TEST(CommandLine, AFirstLaunchWinsLevelOneAndTheNextLaunchPlaysFromHome) {
+    TempDir dir;
+    GameRun first = RunScript(dir, R"([{"cmd":"start"},{"cmd":"wait","seconds":4},
+        {"cmd":"tap","node":1},{"cmd":"settle","timeout":10},{"cmd":"tap","node":2},
+        {"cmd":"settle","timeout":10},{"cmd":"wait","seconds":3},{"cmd":"dump"},{"cmd":"quit"}])");
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    const auto won = first.States().at(0);
+    EXPECT_EQ(won["panels"], nlohmann::json::parse(R"(["PanelWin"])"));
+    EXPECT_EQ(won["Level"], 2);
+    EXPECT_EQ(won["Coins"], 100);
+
+    GameRun second = RunScript(dir, R"([{"cmd":"start"},{"cmd":"wait","seconds":4},
+        {"cmd":"press","button":"PanelHomeUI.OnClick_Start"},{"cmd":"wait","seconds":4},
+        {"cmd":"dump"}])");
+    ASSERT_EQ(second.exitStatus, 0) << second.err;
+    const auto playing = second.States().at(0);
+    EXPECT_EQ(playing["scene"], "GamePlayScene");
+    EXPECT_EQ(playing["currentLevel"], 1) << "the catalogue's last level, while it is the only one";
+    EXPECT_EQ(playing["hero"]["ready"], true);
+}
+
 TEST(CommandLine, StoredKeysAreDumpedAndKeptAcrossRuns) {
     TempDir dir;
     GameRun run = RunScript(dir, R"([{"cmd":"set","key":"Coins","int":250},
