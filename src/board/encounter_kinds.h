@@ -16,6 +16,15 @@ struct AboValues {
 /// Reads an "Abo" encounter's own fields (`kind` and `node` are the board's).
 AboValues ReadAboValues(platform::JsonFields& fields);
 
+/// The values of an "Obake" encounter: a ghost and the ghosts of its group.
+struct ObakeValues {
+    int power = 0;
+    /// How many more ghosts float with it, 0 to 3.
+    int ghosts = 0;
+};
+
+ObakeValues ReadObakeValues(platform::JsonFields& fields);
+
 /// Checks the fields of an encounter of `kind`: the kind must be one the game builds, and its
 /// values those the kind reads, nothing else. Throws BadInput naming the field.
 void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields);

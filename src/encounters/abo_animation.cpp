@@ -1,21 +1,17 @@
 #include "encounters/abo_animation.h"
 
 #include "encounters/outfit.h"
-#include "platform/particle_system.h"
-#include "presentation/random_anim.h"
 
 namespace Zenthar {
 namespace {
 
-constexpr double kSparkSeconds = 0.25;
 constexpr double kTurnSeconds = 4;
 
 }  // namespace
 
 void AboAnimation::Start() {
     SetupAnimation::Start();
-    for (const auto& spark : listParticleHit)
-        if (spark) spark->Pause();
+    PauseSparks(listParticleHit);
     SetSkin(EnemyOutfit());
 }
 
@@ -41,16 +37,7 @@ void AboAnimation::EnemyWin() {
 }
 
 void AboAnimation::SetParticleHit() {
-    if (!listParticleHit.empty()) StartCoroutine(PlaySparks());
-}
-
-platform::Coroutine AboAnimation::PlaySparks() {
-    for (;;) {
-        const auto& spark =
-            listParticleHit[RandomAnim::randomIndex(static_cast<int>(listParticleHit.size()))];
-        if (spark) spark->Play();
-        co_await platform::WaitForSeconds(kSparkSeconds);
-    }
+    StartCoroutine(HitSparks(&listParticleHit));
 }
 
 void AboAnimation::SetEnemyFlip() {

@@ -2,13 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "encounters/hit_sparks.h"
 #include "platform/coroutine.h"
 #include "platform/ref.h"
 #include "presentation/setup_animation.h"
-
-namespace platform {
-class ParticleSystem;
-}
 
 namespace Zenthar {
 
@@ -17,7 +14,7 @@ class AboAnimation : public Ostra::Tools::SetupAnimation {
 public:
     std::string idle, attack, die, win, run, shock;
     /// Hit sparks; one of them plays every 0.25 s once the fight starts.
-    std::vector<platform::Ref<platform::ParticleSystem>> listParticleHit;
+    HitSparkList listParticleHit;
     bool isFlip = false;
 
     void EnemyAttack();
@@ -36,7 +33,6 @@ protected:
     void Start() override;
 
 private:
-    platform::Coroutine PlaySparks();
 };
 
 }  // namespace Zenthar

@@ -5,6 +5,7 @@
 #include "encounters/enemy_manager.h"
 #include "platform/game_object.h"
 #include "scenes/abo_builder.h"
+#include "scenes/obake_builder.h"
 
 namespace Zenthar {
 
@@ -16,6 +17,7 @@ void BuildEncounters(const BoardData& board, const MapControl& map, platform::Tr
             if (locate && locate->Id == encounter.node) node = locate.get();
         // The board was checked when it loaded: the node and the kind are known.
         if (encounter.kind == "Abo") BuildAbo(encounter, *node, root);
+        if (encounter.kind == "Obake") BuildObake(encounter, *node, root);
     }
 }
 

@@ -21,6 +21,7 @@ constexpr const char* kFigure = "figures/hero";
 constexpr int kHeroOrder = 10;
 constexpr float kPopUpHeight = 2.2f;  // world units above the hero's feet
 constexpr float kBodyRadius = 0.2f;
+constexpr float kPickUpHeight = 0.8f;
 
 /// The hero figure's animations in their roles.
 void NameAnimations(PlayerAnimation& hero) {
@@ -68,6 +69,10 @@ PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Tra
     NameAnimations(*animation);
 
     animation->effectPower = AddPowerPopUp(*hero);
+    // Where what he collects flies to: his chest.
+    auto* pickUp = platform::GameObject::Create("PosItemMoveTo", &hero->transform());
+    pickUp->transform().SetLocalPosition({0, kPickUpHeight, 0});
+    animation->PosItemMoveTo = pickUp;
     auto* properties = hero->AddComponent<PlayerProperties>();
     properties->txtamount = AddPowerLabel(*hero);
     properties->playAnim = animation;

@@ -106,4 +106,21 @@ TEST_F(CommonEnemy, ASecondContactWithAFightingEnemyDoesNothing) {
     EXPECT_EQ(states[0]["hero"]["power"], 13) << "one fight, one reward";
 }
 
+TEST_F(CommonEnemy, ABeatenGhostFliesIntoTheHeroAndALosingFightEndsTheLevel) {
+    const auto won = Play(LineBoard(10, R"({"kind":"Obake","node":1,"power":4,"ghosts":2})"),
+                          R"({"cmd":"tap","node":1},{"cmd":"wait","seconds":2},{"cmd":"dump"},
+                             {"cmd":"wait","seconds":4},{"cmd":"dump"})");
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(won[0]["hero"]["power"], 14);
+    EXPECT_TRUE(EnemyManager::instance == nullptr || EnemyManager::instance->listEnemy.empty());
+    EXPECT_EQ(won[1]["panels"], nlohmann::json::parse(R"(["PanelWin"])"))
+        << "the last ghost, absorbed, wins the KillAllEnemy level";
+
+    game_.reset();
+    const auto lost = Play(LineBoard(3, R"({"kind":"Obake","node":1,"power":-5})"),
+                           R"({"cmd":"tap","node":1},{"cmd":"wait","seconds":4},{"cmd":"dump"})");
+    EXPECT_EQ(lost[0]["hero"], nullptr);
+    EXPECT_EQ(lost[0]["panels"], nlohmann::json::parse(R"(["PanelLose"])"));
+}
+
 }  // namespace

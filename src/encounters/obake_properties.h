@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace platform {
+class TextMesh;
+}
+
+namespace Zenthar {
+
+/// A ghost's power and the label that shows it.
+class ObakeProperties : public platform::Component {
+public:
+    platform::Ref<platform::TextMesh> txtAmount;
+
+    int32_t Amount() const { return amount_; }
+    /// Also writes the label.
+    void SetAmount(int32_t value);
+
+private:
+    int32_t amount_ = 0;
+};
+
+}  // namespace Zenthar

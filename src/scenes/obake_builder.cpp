@@ -1,0 +1,82 @@
+#include "scenes/obake_builder.h"
+
+#include <array>
+
+#include "board/encounter_kinds.h"
+#include "board/locate.h"
+#include "encounters/abo_manager.h"
+#include "encounters/obake_action_normal_mode.h"
+#include "encounters/obake_animation.h"
+#include "encounters/obake_manager.h"
+#include "encounters/obake_properties.h"
+#include "platform/circle_collider_2d.h"
+#include "platform/game_object.h"
+#include "platform/skeleton_animation.h"
+#include "platform/text_mesh.h"
+#include "platform/transform.h"
+#include "scenes/figure_label.h"
+
+namespace Zenthar {
+namespace {
+
+constexpr float kTriggerRadius = 0.35f;
+constexpr int kFigureOrder = 9;
+constexpr float kGhostScale = 0.7f;
+/// Where the ghosts of a group float around their leader, in world units.
+constexpr std::array<platform::Vector3, 3> kGhostSpots{
+    {{-0.7f, 0.35f, 0}, {0.7f, 0.35f, 0}, {0, 0.8f, 0}}};
+
+ObakeAnimation* AddGhost(platform::GameObject& object, int order) {
+    auto* figure = object.AddComponent<platform::SkeletonAnimation>();
+    figure->SetFigure("figures/obake");
+    figure->sortingOrder = order;
+    auto* ghost = object.AddComponent<ObakeAnimation>();
+    ghost->obakeDie = "obakeDie";
+    ghost->obakeAttack = "obakeAttack";
+    ghost->obakeIdle = "obakeIdle";
+    ghost->obakeIdle_2 = "obakeIdle_2";
+    ghost->obakeIdle_Banh = "obakeIdle_Banh";
+    ghost->obakeWin = "obakeWin";
+    return ghost;
+}
+
+}  // namespace
+
+void BuildObake(const EncounterData& encounter, const Locate& node, platform::Transform& root) {
+    platform::JsonFields fields(encounter.values, "", "");
+    const ObakeValues values = ReadObakeValues(fields);
+
+    auto* object = platform::GameObject::Create("Obake", &root);
+    object->SetTag("Enemy");
+    object->transform().SetPosition(node.transform().position());
+    auto* trigger = object->AddComponent<platform::CircleCollider2D>();
+    trigger->SetRadius(kTriggerRadius);
+    trigger->SetIsTrigger(true);
+
+    ObakeAnimation* leader = AddGhost(*object, kFigureOrder);
+    auto* properties = object->AddComponent<ObakeProperties>();
+    properties->txtAmount = AddPowerLabel(*object);
+    properties->SetAmount(values.power);
+
+    auto* action = object->AddComponent<ObakeAction_NormalMode>();
+    action->CanvasHP = &properties->txtAmount->gameObject();
+    for (int i = 0; i < values.ghosts; ++i) {
+        auto* ghost = platform::GameObject::Create("Obake group", &object->transform());
+        ghost->transform().SetLocalPosition(kGhostSpots[i]);
+        ghost->transform().SetLocalScale({kGhostScale, kGhostScale, 1});
+        action->listObake.emplace_back(AddGhost(*ghost, kFigureOrder - 1));
+    }
+
+    auto* manager = object->AddComponent<ObakeManager>();
+    manager->enemyType = EnemyType::Obake;
+    manager->obakeAction_NormalMode = action;
+    manager->obakeAnimation = leader;
+    manager->obakeProperties = properties;
+    action->obakeManager = manager;
+    // Its entry in the registry of enemies that a KillAllEnemy mission counts.
+    auto* entry = object->AddComponent<AboManager>();
+    entry->enemyType = EnemyType::Obake;
+    action->aboManager = entry;
+}
+
+}  // namespace Zenthar
