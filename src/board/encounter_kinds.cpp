@@ -29,13 +29,19 @@ ObakeValues ReadObakeValues(platform::JsonFields& fields) {
     return values;
 }
 
+BotamoValues ReadBotamoValues(platform::JsonFields& fields) {
+    return {fields.Int("power")};
+}
+
 void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields) {
     if (kind == "Abo")
         ReadAboValues(fields);
     else if (kind == "Obake")
         ReadObakeValues(fields);
+    else if (kind == "Botamo")
+        ReadBotamoValues(fields);
     else
-        fields.Fail("kind", "\"" + kind + "\" is no encounter kind (Abo, Obake)");
+        fields.Fail("kind", "\"" + kind + "\" is no encounter kind (Abo, Obake, Botamo)");
     fields.RejectUnknown();
 }
 

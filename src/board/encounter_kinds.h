@@ -25,6 +25,13 @@ struct ObakeValues {
 
 ObakeValues ReadObakeValues(platform::JsonFields& fields);
 
+/// The values of a "Botamo" encounter: the brawler's power.
+struct BotamoValues {
+    int power = 0;
+};
+
+BotamoValues ReadBotamoValues(platform::JsonFields& fields);
+
 /// Checks the fields of an encounter of `kind`: the kind must be one the game builds, and its
 /// values those the kind reads, nothing else. Throws BadInput naming the field.
 void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields);

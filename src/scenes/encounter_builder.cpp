@@ -5,6 +5,7 @@
 #include "encounters/enemy_manager.h"
 #include "platform/game_object.h"
 #include "scenes/abo_builder.h"
+#include "scenes/botamo_builder.h"
 #include "scenes/obake_builder.h"
 
 namespace Zenthar {
@@ -18,6 +19,7 @@ void BuildEncounters(const BoardData& board, const MapControl& map, platform::Tr
         // The board was checked when it loaded: the node and the kind are known.
         if (encounter.kind == "Abo") BuildAbo(encounter, *node, root);
         if (encounter.kind == "Obake") BuildObake(encounter, *node, root);
+        if (encounter.kind == "Botamo") BuildBotamo(encounter, *node, root);
     }
 }
 

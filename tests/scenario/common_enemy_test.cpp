@@ -123,4 +123,31 @@ TEST_F(CommonEnemy, ABeatenGhostFliesIntoTheHeroAndALosingFightEndsTheLevel) {
     EXPECT_EQ(lost[0]["panels"], nlohmann::json::parse(R"(["PanelLose"])"));
 }
 
+TEST_F(CommonEnemy, TheBrawlerIsPaidForWithEqualPowerOrMoreAndALossEndsTheLevel) {
+    const struct {
+        int hero, brawler;
+        bool wins;
+    } cases[] = {{12, 12, true}, {20, 7, true}, {6, 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hero) + " against " + std::to_string(c.brawler));
+        const auto states = Play(
+            LineBoard(c.hero, R"({"kind":"Botamo","node":1,"power":)" + std::to_string(c.brawler) +
+                                  "}," +
+                                  // An enemy still to beat keeps the taps open.
+                                  R"({"kind":"Abo","node":2,"power":1})"),
+            R"({"cmd":"tap","node":1},{"cmd":"wait","seconds":3},{"cmd":"dump","keys":["SlayDragoned"]},
+                    {"cmd":"wait","seconds":3},{"cmd":"dump"})");
+        ASSERT_EQ(states.size(), 2u);
+        if (c.wins) {
+            EXPECT_EQ(states[0]["hero"]["power"], c.hero - c.brawler);
+            EXPECT_EQ(states[0]["keys"]["SlayDragoned"], 1);
+            EXPECT_EQ(states[1]["hero"]["ready"], true) << "the brawler has gone";
+        } else {
+            EXPECT_EQ(states[1]["hero"], nullptr);
+            EXPECT_EQ(states[1]["panels"], nlohmann::json::parse(R"(["PanelLose"])"));
+        }
+        game_.reset();
+    }
+}
+
 }  // namespace
