@@ -9,6 +9,8 @@
 namespace Zenthar {
 namespace {
 
+constexpr int kMaxHeroCompanions = 3;
+
 using platform::JsonValue;
 
 /// The node whose id `value` holds; any other value is an error at its place.
@@ -66,6 +68,9 @@ HeroData ReadHero(platform::JsonFields fields, const std::vector<NodeData>& node
     hero.speed = fields.Float("speed");
     if (!(hero.speed > 0)) fields.Fail("speed", "must be greater than 0");
     hero.pos = fields.OptionalVector2("pos").value_or(start.pos);
+    hero.companions = fields.OptionalInt("companions").value_or(0);
+    if (hero.companions < 0 || hero.companions > kMaxHeroCompanions)
+        fields.Fail("companions", "must be 0 to " + std::to_string(kMaxHeroCompanions));
     fields.RejectUnknown();
     return hero;
 }

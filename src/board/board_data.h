@@ -42,11 +42,13 @@ struct HeroData {
     float speed = 0;
     /// Start position: the board's `hero.pos`, else the start node's position.
     platform::Vector2 pos;
+    /// How many companions follow him, 0 to 3.
+    int companions = 0;
 };
 
 /// Something that stands on a node. Its kind's factory reads the rest of its values.
 struct EncounterData {
-    /// The kind's name, such as "Enemy".
+    /// The kind's name, such as "Abo".
     std::string kind;
     /// Id of the node it stands on.
     int node = 0;

@@ -5,6 +5,7 @@
 #include "board/player_manager.h"
 #include "board/player_move.h"
 #include "board/player_properties.h"
+#include "board/swan_disciples.h"
 #include "platform/circle_collider_2d.h"
 #include "platform/game_object.h"
 #include "platform/rigidbody_2d.h"
@@ -22,6 +23,7 @@ constexpr int kHeroOrder = 10;
 constexpr float kPopUpHeight = 2.2f;  // world units above the hero's feet
 constexpr float kBodyRadius = 0.2f;
 constexpr float kPickUpHeight = 0.8f;
+constexpr float kCompanionSpacing = 0.55f;
 
 /// The hero figure's animations in their roles.
 void NameAnimations(PlayerAnimation& hero) {
@@ -53,6 +55,27 @@ Script::Core::EffectPower* AddPowerPopUp(platform::GameObject& hero) {
     auto* popUp = hero.AddComponent<Script::Core::EffectPower>();
     popUp->txtPower = text;
     return popUp;
+}
+
+/// A companion standing beside the hero's start, a little behind him.
+void BuildCompanion(platform::Transform& root, platform::Vector2 heroAt, int index) {
+    auto* object = platform::GameObject::Create("SwanDisciples", &root);
+    const float side = index % 2 == 0 ? -1.0f : 1.0f;
+    object->transform().SetPosition(
+        {heroAt.x + side * kCompanionSpacing * static_cast<float>(index / 2 + 1), heroAt.y - 0.1f,
+         0});
+    auto* figure = object->AddComponent<platform::SkeletonAnimation>();
+    figure->SetFigure("figures/companion");
+    figure->sortingOrder = kHeroOrder - 1;
+    auto* companion = object->AddComponent<SwanDisciples>();
+    companion->discipleIdle = "idle";
+    companion->discipleRun = {"run"};
+    companion->discipleAnimaAttack = {"attack", "attack_2"};
+    companion->discipleAnimWin = {"win"};
+    companion->discipleAnimLose = {"lose"};
+    companion->discipleAnimFire = "fire";
+    companion->slotHand_L = "slotHand_L";
+    companion->nameAttachSword = "kiem";
 }
 
 }  // namespace
@@ -90,6 +113,8 @@ PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Tra
     move->playerAnim = animation;
     move->speed = board.hero.speed;
     move->locateCurrent = start;
+
+    for (int i = 0; i < board.hero.companions; ++i) BuildCompanion(root, board.hero.pos, i);
 
     auto* manager = hero->AddComponent<PlayerManager>();
     manager->playerProperties = properties;

@@ -10,10 +10,14 @@
 #include "board/player_animation.h"
 #include "board/player_manager.h"
 #include "board/player_properties.h"
+#include "board/swan_disciples.h"
 #include "economy/weapons.h"
 #include "platform/animation.h"
 #include "platform/animation_state.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/text_mesh.h"
+#include "platform/transform.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"
@@ -112,6 +116,31 @@ TEST_F(Hero, StatesFollowHisAnimationsAndIdleDoesNotRestart) {
     // The rescue's pending return to idle still runs, as a delayed call by name does.
     game_->Wait(rescue + 0.05);
     EXPECT_EQ(PlayerAnimation::statePlayer, StatePlayer::Idle);
+}
+
+TEST(HeroCompanions, FollowHimAndIdleWithoutRestartingTheirLoop) {
+    testing_support::TempDir overlay;
+    testing_support::WriteLevels(overlay, 1);
+    overlay.Write("Maps/Map1.json", R"({"typeMap":"VoDai",
+        "nodes":[{"id":0,"pos":[0,-3]},{"id":1,"pos":[0,0]}],"lanes":[{"nodes":[0,1]}],
+        "hero":{"node":0,"power":10,"speed":4,"companions":2},
+        "encounters":[{"kind":"Abo","node":1,"power":1}]})");
+    testing_support::GameFixture game(overlay.path());
+    game.Script(R"([{"cmd":"load_level","level":1},{"cmd":"frames","n":2}])");
+    std::vector<SwanDisciples*> companions;
+    for (platform::GameObject* object : platform::Engine::Current().Objects())
+        if (auto* companion = object->GetComponent<SwanDisciples>())
+            companions.push_back(companion);
+    ASSERT_EQ(companions.size(), 2u);
+    const platform::TrackEntry* idle = companions[0]->myAnimationState->GetCurrent(0);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->animation->name, "idle");
+    game.Wait(0.5);
+    EXPECT_EQ(companions[0]->myAnimationState->GetCurrent(0), idle) << "the loop runs on";
+
+    const float before = companions[0]->transform().position().y;
+    game.Script(R"([{"cmd":"tap","node":1},{"cmd":"wait","seconds":0.4}])");
+    EXPECT_GT(companions[0]->transform().position().y, before) << "they run after him";
 }
 
 }  // namespace

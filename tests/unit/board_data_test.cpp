@@ -154,6 +154,8 @@ const BrokenBoard brokenBoards[] = {
     {"HeroWithoutPower", R"({"hero": {"power": null}})", "Map9.json: hero.power: missing"},
     {"HeroStandingStill", R"({"hero": {"speed": 0}})",
      "Map9.json: hero.speed: must be greater than 0"},
+    {"HeroWithTooManyCompanions", R"({"hero": {"companions": 4}})",
+     "Map9.json: hero.companions: must be 0 to 3"},
     {"EncounterWithoutKind", R"({"encounters": [{"node": 1}]})",
      "Map9.json: encounters[0].kind: missing"},
     {"EncounterKindAsNumber", R"({"encounters": [{"kind": 3, "node": 1}]})",
