@@ -87,6 +87,17 @@ EncounterData ReadEncounter(const JsonValue& value, const std::vector<NodeData>&
     return encounter;
 }
 
+TutorialHandData ReadTutorialHand(platform::JsonFields fields) {
+    TutorialHandData hand;
+    hand.start = fields.Vector2("start");
+    hand.endX = fields.Float("endX");
+    hand.speed = fields.Float("speed");
+    if (!(hand.speed > 0)) fields.Fail("speed", "must be greater than 0");
+    if (!(hand.endX > hand.start.x)) fields.Fail("endX", "must be right of start");
+    fields.RejectUnknown();
+    return hand;
+}
+
 }  // namespace
 
 BoardData ParseBoard(const std::string& text, const std::string& fileName) {
@@ -102,6 +113,8 @@ BoardData ParseBoard(const std::string& text, const std::string& fileName) {
     board.hero = ReadHero(fields.Object("hero"), board.nodes);
     for (const auto& encounter : fields.OptionalArray("encounters"))
         board.encounters.push_back(ReadEncounter(encounter, board.nodes));
+    if (fields.Find("tutorialHand"))
+        board.tutorialHand = ReadTutorialHand(fields.Object("tutorialHand"));
     fields.RejectUnknown();
     return board;
 }

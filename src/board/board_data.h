@@ -46,6 +46,16 @@ struct HeroData {
     int companions = 0;
 };
 
+/// The first level's pointing hand: it sweeps right along a growing arrow until the first tap.
+struct TutorialHandData {
+    /// Where a sweep starts (world units); the hand keeps its height.
+    platform::Vector2 start;
+    /// The x where a sweep ends.
+    float endX = 0;
+    /// World units per frame the hand moves and the arrow grows.
+    float speed = 0;
+};
+
 /// Something that stands on a node. Its kind's factory reads the rest of its values.
 struct EncounterData {
     /// The kind's name, such as "Abo".
@@ -70,6 +80,8 @@ struct BoardData {
     HeroData hero;
     /// Everything standing on the nodes, in file order.
     std::vector<EncounterData> encounters;
+    /// The pointing hand, on the boards that teach the first tap.
+    std::optional<TutorialHandData> tutorialHand;
 };
 
 /// The board in `text`; `fileName` names the file in errors. A malformed board throws

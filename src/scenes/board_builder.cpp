@@ -10,6 +10,7 @@
 #include "scenes/encounter_builder.h"
 #include "scenes/hero_builder.h"
 #include "scenes/map_graph_builder.h"
+#include "scenes/tutorial_builder.h"
 
 namespace Zenthar {
 namespace {
@@ -30,6 +31,7 @@ platform::GameObject* BuildBoard(const BoardData& board, int level, platform::Tr
     MapControl* map = BuildMapGraph(board, root->transform());
     info->Player = BuildHero(board, StartNode(*map, board.hero.node), root->transform());
     BuildEncounters(board, *map, root->transform());
+    BuildTutorialHand(board, root->transform());
     auto* start = platform::GameObject::Create("pos", &root->transform());
     start->transform().SetLocalPosition(board.hero.pos);
     info->pos = start;
