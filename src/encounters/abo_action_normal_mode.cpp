@@ -12,7 +12,6 @@
 #include "encounters/disciples_boss.h"
 #include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
-#include "flow/control_canvas.h"
 #include "flow/variable_system.h"
 #include "platform/collider_2d.h"
 #include "platform/color.h"
@@ -143,8 +142,7 @@ void AboAction_NormalMode::CheckMission() {
 }
 
 void AboAction_NormalMode::TimeDelayForDetroyPlayer() {
-    if (PP) platform::Destroy(&PP->gameObject());
-    if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelLose();
+    RemoveHeroAndLose(PP.get());
 }
 
 }  // namespace Zenthar

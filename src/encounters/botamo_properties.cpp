@@ -6,7 +6,7 @@
 #include "board/player_manager.h"
 #include "board/player_properties.h"
 #include "encounters/botamo_animation.h"
-#include "flow/control_canvas.h"
+#include "encounters/mission_win.h"
 #include "flow/variable_system.h"
 #include "platform/collider_2d.h"
 #include "platform/game_object.h"
@@ -73,8 +73,7 @@ void BotamoProperties::TimeDelayForDetroyBoss() {
 }
 
 void BotamoProperties::TimeDelayForDetroyPlayer() {
-    if (PP) platform::Destroy(&PP->gameObject());
-    if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelLose();
+    RemoveHeroAndLose(PP.get());
 }
 
 }  // namespace Zenthar

@@ -6,6 +6,7 @@
 #include "flow/control_canvas.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
+#include "platform/game_object.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
@@ -16,6 +17,11 @@ void DeclareLevelWon() {
     if (PlayerManager* hero = PlayerManager::instance.get())
         if (PlayerAnimation* animation = hero->playerAnim.get()) animation->HeroWin();
     if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelWin();
+}
+
+void RemoveHeroAndLose(PlayerManager* hero) {
+    if (hero) platform::Destroy(&hero->gameObject());
+    if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelLose();
 }
 
 bool AllEnemiesDefeated() {

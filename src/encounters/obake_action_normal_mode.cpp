@@ -12,7 +12,6 @@
 #include "encounters/obake_animation.h"
 #include "encounters/obake_manager.h"
 #include "encounters/obake_properties.h"
-#include "flow/control_canvas.h"
 #include "flow/variable_system.h"
 #include "platform/collider_2d.h"
 #include "platform/color.h"
@@ -128,8 +127,7 @@ void ObakeAction_NormalMode::HeroLoses() {
 }
 
 void ObakeAction_NormalMode::TimeDelayForDestroyPlayer() {
-    if (PP) platform::Destroy(&PP->gameObject());
-    if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelLose();
+    RemoveHeroAndLose(PP.get());
 }
 
 }  // namespace Zenthar

@@ -10,7 +10,6 @@
 #include "encounters/abo_properties.h"
 #include "encounters/disciples_boss.h"
 #include "platform/animation_state.h"
-#include "platform/circle_collider_2d.h"
 #include "platform/game_object.h"
 #include "platform/skeleton_animation.h"
 #include "platform/text_mesh.h"
@@ -57,12 +56,7 @@ void BuildAbo(const EncounterData& encounter, const Locate& node, platform::Tran
     platform::JsonFields fields(encounter.values, "", "");
     const AboValues values = ReadAboValues(fields);
 
-    auto* object = platform::GameObject::Create("Abo", &root);
-    object->SetTag("Enemy");
-    object->transform().SetPosition(node.transform().position());
-    auto* trigger = object->AddComponent<platform::CircleCollider2D>();
-    trigger->SetRadius(kTriggerRadius);
-    trigger->SetIsTrigger(true);
+    platform::GameObject* object = CreateEncounterObject("Abo", node, root, kTriggerRadius);
 
     AddFigure(*object, "figures/enemy", "idle", kFigureOrder);
     auto* animation = object->AddComponent<AboAnimation>();

@@ -4,7 +4,6 @@
 #include "board/locate.h"
 #include "encounters/botamo_animation.h"
 #include "encounters/botamo_properties.h"
-#include "platform/circle_collider_2d.h"
 #include "platform/game_object.h"
 #include "platform/skeleton_animation.h"
 #include "platform/text_mesh.h"
@@ -23,12 +22,7 @@ void BuildBotamo(const EncounterData& encounter, const Locate& node, platform::T
     platform::JsonFields fields(encounter.values, "", "");
     const BotamoValues values = ReadBotamoValues(fields);
 
-    auto* object = platform::GameObject::Create("Botamo", &root);
-    object->SetTag("Enemy");
-    object->transform().SetPosition(node.transform().position());
-    auto* trigger = object->AddComponent<platform::CircleCollider2D>();
-    trigger->SetRadius(kTriggerRadius);
-    trigger->SetIsTrigger(true);
+    platform::GameObject* object = CreateEncounterObject("Botamo", node, root, kTriggerRadius);
     object->AddComponent<Botamo>();
 
     auto* figure = object->AddComponent<platform::SkeletonAnimation>();

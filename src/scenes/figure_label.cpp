@@ -1,5 +1,7 @@
 #include "scenes/figure_label.h"
 
+#include "board/locate.h"
+#include "platform/circle_collider_2d.h"
 #include "platform/color.h"
 #include "platform/game_object.h"
 #include "platform/text_mesh.h"
@@ -12,6 +14,17 @@ constexpr float kLabelHeight = 1.9f;  // world units above the figure's feet
 constexpr int kLabelOrder = 20;
 
 }  // namespace
+
+platform::GameObject* CreateEncounterObject(const std::string& name, const Locate& node,
+                                            platform::Transform& root, float radius) {
+    auto* object = platform::GameObject::Create(name, &root);
+    object->SetTag("Enemy");
+    object->transform().SetPosition(node.transform().position());
+    auto* trigger = object->AddComponent<platform::CircleCollider2D>();
+    trigger->SetRadius(radius);
+    trigger->SetIsTrigger(true);
+    return object;
+}
 
 platform::TextMesh* AddPowerLabel(platform::GameObject& figure) {
     auto* label = platform::GameObject::Create("txtamount", &figure.transform());

@@ -9,7 +9,6 @@
 #include "encounters/obake_animation.h"
 #include "encounters/obake_manager.h"
 #include "encounters/obake_properties.h"
-#include "platform/circle_collider_2d.h"
 #include "platform/game_object.h"
 #include "platform/skeleton_animation.h"
 #include "platform/text_mesh.h"
@@ -46,12 +45,7 @@ void BuildObake(const EncounterData& encounter, const Locate& node, platform::Tr
     platform::JsonFields fields(encounter.values, "", "");
     const ObakeValues values = ReadObakeValues(fields);
 
-    auto* object = platform::GameObject::Create("Obake", &root);
-    object->SetTag("Enemy");
-    object->transform().SetPosition(node.transform().position());
-    auto* trigger = object->AddComponent<platform::CircleCollider2D>();
-    trigger->SetRadius(kTriggerRadius);
-    trigger->SetIsTrigger(true);
+    platform::GameObject* object = CreateEncounterObject("Obake", node, root, kTriggerRadius);
 
     ObakeAnimation* leader = AddGhost(*object, kFigureOrder);
     auto* properties = object->AddComponent<ObakeProperties>();
