@@ -8,7 +8,7 @@
 #include "platform/skeleton_animation.h"
 #include "platform/text_mesh.h"
 #include "platform/transform.h"
-#include "scenes/figure_label.h"
+#include "scenes/encounter_parts.h"
 
 namespace Zenthar {
 namespace {

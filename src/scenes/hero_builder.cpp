@@ -13,7 +13,7 @@
 #include "platform/text_mesh.h"
 #include "platform/transform.h"
 #include "presentation/effect_power.h"
-#include "scenes/figure_label.h"
+#include "scenes/encounter_parts.h"
 
 namespace Zenthar {
 namespace {

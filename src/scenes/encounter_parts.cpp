@@ -1,4 +1,4 @@
-#include "scenes/figure_label.h"
+#include "scenes/encounter_parts.h"
 
 #include "board/locate.h"
 #include "platform/circle_collider_2d.h"
