@@ -72,11 +72,8 @@ bool PlayerMove::IsReadyForTap() const {
 }
 
 void PlayerMove::OnLocateSelect(Locate* _locate) {
-    const PanelSuperPower* superPower = PanelSuperPower::instance.get();
-    if ((superPower && superPower->isShow) ||
-        PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada)
-        return;
-    if (!MissionOpen() || PanelFight::instance) return;
+    // Rules 1 to 3 only drop the tap, so their order does not matter.
+    if (HeldByPanels() || !MissionOpen()) return;
     if (TutorialMap1* hand = TutorialMap1::instance.get()) platform::Destroy(&hand->gameObject());
     if (Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get()) {
         if (teleport->stateTele) Teleport(*_locate);
