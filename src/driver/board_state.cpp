@@ -1,12 +1,11 @@
 #include "driver/board_state.h"
 
-#include <cmath>
-
 #include "board/locate.h"
 #include "board/map_control.h"
 #include "board/player_animation.h"
 #include "board/player_move.h"
 #include "board/player_properties.h"
+#include "driver/rounding.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
@@ -15,11 +14,6 @@ namespace Zenthar {
 namespace {
 
 using nlohmann::ordered_json;
-
-/// Rounded to a millionth, so that the line does not print float noise.
-double Rounded(double value) {
-    return std::round(value * 1e6) / 1e6;
-}
 
 ordered_json NodeId(const Locate* node) {
     return node ? ordered_json(node->Id) : ordered_json(nullptr);
@@ -31,7 +25,7 @@ ordered_json ScreenPoint(float x, float y) {
     const platform::Camera* camera = platform::Camera::main();
     if (!camera) return nullptr;
     const platform::Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
-    return {Rounded(screen.x), Rounded(screen.y)};
+    return {RoundMillionths(screen.x), RoundMillionths(screen.y)};
 }
 
 ordered_json HeroState() {
@@ -58,7 +52,7 @@ ordered_json BoardState() {
         if (!node) continue;
         const platform::Vector3 at = node->transform().position();
         nodes.push_back({{"id", node->Id},
-                         {"world", {Rounded(at.x), Rounded(at.y)}},
+                         {"world", {RoundMillionths(at.x), RoundMillionths(at.y)}},
                          {"screen", ScreenPoint(at.x, at.y)},
                          {"locked", node->IsLock}});
     }

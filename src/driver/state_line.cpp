@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "driver/board_state.h"
+#include "driver/rounding.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/game_manager.h"
 #include "flow/levels.h"
@@ -24,10 +25,6 @@ namespace {
 using nlohmann::ordered_json;
 
 /// Seconds rounded to the microsecond: sums of 1/60 s otherwise print as 3.9999999999999907.
-double Seconds(double value) {
-    return std::round(value * 1e6) / 1e6;
-}
-
 ordered_json SceneName() {
     const std::string name = platform::SceneManager::GetActiveScene().name;
     return name.empty() ? ordered_json(nullptr) : ordered_json(name);
@@ -118,8 +115,8 @@ ordered_json StateLine(const std::vector<std::string>* keys) {
     ordered_json state;
     state["scene"] = SceneName();
     state["frame"] = clock.frameCount();
-    state["time"] = Seconds(clock.unscaledTime());
-    state["sceneTime"] = Seconds(clock.timeSinceLevelLoad());
+    state["time"] = RoundMillionths(clock.unscaledTime());
+    state["sceneTime"] = RoundMillionths(clock.timeSinceLevelLoad());
     state["currentLevel"] = CustomPlayerPrefs::GetInt("currentLevel");
     state["IDLevelSelect"] = VariableSystem::IDLevelSelect();
     state["Level"] = Game_Manager::GetLevel();
