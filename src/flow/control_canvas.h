@@ -16,6 +16,9 @@ struct Sprite;
 namespace Zenthar {
 
 class PanelLose;
+class PanelNoNetWork;
+class PanelPush;
+class PanelRate;
 class PanelWin;
 
 /// The play scene's control canvas: replay, home, hint and skip, and the end of a level.
@@ -28,11 +31,19 @@ public:
     /// The warning banner over the board and its text.
     platform::Ref<platform::Image> imgNoMoveLeft;
     platform::Ref<platform::Text> txtWaring;
+    /// The no-internet dialog, the rate prompt and the cross-promotion panel.
+    platform::Ref<PanelNoNetWork> panelNoNetWork;
+    platform::Ref<PanelRate> panelRate;
+    platform::Ref<PanelPush> panelPush;
     /// The full-screen backdrop behind the end screens.
     platform::Ref<platform::Image> imgCanvas;
     /// The backdrop's picture for a win (0) and for a loss (1).
     std::array<std::shared_ptr<const platform::Sprite>, 2> sprCanvas;
+    platform::Ref<platform::Button> btnSkip;
     platform::Ref<platform::Button> btnHint;
+    /// The number of hints left, and the watch-a-video badge shown instead when none are.
+    platform::Ref<platform::Text> txtHint;
+    platform::Ref<platform::Image> imgADS_Hint;
     /// The mission banner the level loader fills.
     platform::Ref<PanelMission> panelMission;
 
