@@ -150,12 +150,15 @@ void Engine::AwakenHeld() {
 }
 
 void Engine::StartNew() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component& component = *components_[i];
-        if (!component.live_ || component.started_ || component.removed_) continue;
-        component.started_ = true;
-        component.Start();
+    // What a Start builds (a board, its encounters) starts in the same frame, before any Update.
+    for (size_t begin = 0, end = components_.size(); begin < end;
+         begin = end, end = components_.size()) {
+        for (size_t i = begin; i < end; ++i) {
+            Component& component = *components_[i];
+            if (!component.live_ || component.started_ || component.removed_) continue;
+            component.started_ = true;
+            component.Start();
+        }
     }
 }
 

@@ -23,9 +23,9 @@ class Object;
 /// that moves them. One engine runs at a time; the game reaches it through Engine::Current().
 ///
 /// A frame: queued pointer events; the fixed physics steps due and their contact reports;
-/// Start of new components, Update; routines, delayed calls and tweens whose time has
-/// come, with HTTP completions and posted calls; LateUpdate; removals; a pending scene switch;
-/// the settings flush.
+/// Start of new components (and of what those Starts build), Update; routines, delayed calls and
+/// tweens whose time has come, with HTTP completions and posted calls; LateUpdate; removals; a
+/// pending scene switch; the settings flush.
 class Engine {
 public:
     Engine();
