@@ -5,6 +5,7 @@
 #include "board/player_animation.h"
 #include "board/tutorial_map1.h"
 #include "encounters/enemy_manager.h"
+#include "encounters/mission_win.h"
 #include "encounters/panel_fight.h"
 #include "encounters/teleport.h"
 #include "flow/control_canvas.h"
@@ -42,21 +43,6 @@ void PlayerMove::Start() {
     Locate::OnSelect.Add(*this, [this](Locate* tapped) { OnLocateSelect(tapped); });
     if (MapControl* map = MapControl::instance.get()) map->Direct(locateCurrent.get());
     if (Locate* start = locateCurrent.get()) ShowVisited(*start);
-}
-
-bool PlayerMove::MissionOpen() {
-    const EnemyManager* enemies = EnemyManager::instance.get();
-    if (!enemies) return true;
-    switch (Levels::GetMissionLevel(CurrentIndex())) {
-        case MissionType::KillBuyon:
-            return !enemies->listBuyon.empty();
-        case MissionType::KillBoss:
-            return !enemies->listBoss.empty();
-        case MissionType::KillAllEnemy:
-            return !enemies->listEnemy.empty();
-        default:
-            return true;
-    }
 }
 
 bool PlayerMove::HeldByPanels() {

@@ -46,8 +46,6 @@ public:
     bool IsReadyForTap() const;
 
 private:
-    /// Whether the level's mission still has a target standing; no enemy registry, no gate.
-    static bool MissionOpen();
     /// Rules 1 and 3 of a tap: the super-power offer or run, or a fight panel, holds taps.
     static bool HeldByPanels();
     void Teleport(Locate& tapped);

@@ -24,6 +24,21 @@ void RemoveHeroAndLose(PlayerManager* hero) {
     if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelLose();
 }
 
+bool MissionOpen() {
+    const EnemyManager* enemies = EnemyManager::instance.get();
+    if (!enemies) return true;
+    switch (Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1)) {
+        case MissionType::KillBuyon:
+            return !enemies->listBuyon.empty();
+        case MissionType::KillBoss:
+            return !enemies->listBoss.empty();
+        case MissionType::KillAllEnemy:
+            return !enemies->listEnemy.empty();
+        default:
+            return true;
+    }
+}
+
 bool AllEnemiesDefeated() {
     const EnemyManager* enemies = EnemyManager::instance.get();
     return Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1) ==

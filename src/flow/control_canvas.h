@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 
 #include "menus/panel_mission.h"
 #include "platform/component.h"
@@ -48,6 +49,8 @@ public:
     platform::Ref<PanelMission> panelMission;
 
     void Awake() override;
+    /// The hint button usable, the skip button only for developers, the hint count.
+    void Start() override;
 
     /// The hero has no way on: the dead-end banner, then the level is lost 3 s later.
     void ShowImgNoMoveLeft();
@@ -61,6 +64,22 @@ public:
     void _ShowPanelWin();
     /// The loss: the backdrop and the lose screen. Without a backdrop, nothing happens.
     void ShowPanelLose();
+
+    /// The hint count, or the watch-a-video badge when no hint is left.
+    void UpdateTxtHint();
+    /// The hint button: a hint from the stock, else one for a watched video.
+    void On_Click_Hint();
+    /// Shows the hint path; the hint button is spent for the level.
+    void ShowHint();
+    /// The hint a watched video paid for, reported as such.
+    void ShowHintADS();
+    /// The skip button: the level is skipped for a watched video.
+    void On_Click_Skip();
+    /// Counts the level as played, unlocks the next one and loads it. `adWhere` is the place the
+    /// video that paid for it is reported under.
+    void Skip(const std::string& adWhere);
+    /// The no-internet dialog, when the scene has one.
+    void ShowNoNetWork();
 
     /// The replay button: the exit click, then the active scene again; nothing stored changes.
     void OnClick_Reset();

@@ -7,6 +7,7 @@
 #include "localization/localization_manager.h"
 #include "platform/case_mapping.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/skeleton.h"
 #include "platform/skeleton_graphic.h"
 #include "telemetry/log_manager.h"
@@ -32,6 +33,16 @@ void ReportAndClearBoard(VeloNetWork::PassLevelStatus status) {
 void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L) {
     if (hero && hero->skeleton())
         hero->skeleton()->SetAttachment(slotHand_L, VariableSystem::_Wepon());
+}
+
+void CountFirstCompletion() {
+    const std::string key = "Played" + std::to_string(CurrentLevel());
+    if (CustomPlayerPrefs::GetInt(key) != 0) return;
+    CustomPlayerPrefs::SetInt(key, 1);
+    platform::Log::Info(" LEVEL SAVE:{}", key);
+    const int count = CustomPlayerPrefs::GetInt("CountToGet") + 1;
+    CustomPlayerPrefs::SetInt("CountToGet", count);
+    platform::Log::Info(" COUNT TO GET: {}", count);
 }
 
 std::string LevelText(bool upper) {

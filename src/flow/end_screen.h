@@ -21,6 +21,10 @@ void ReportAndClearBoard(VeloNetWork::PassLevelStatus status);
 /// Puts the weapon in use into the hand of the hero shown on the screen.
 void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L);
 
+/// The first completion of the current level, won or skipped: its "Played<N>" key is set and
+/// "CountToGet" grows by one. Later completions change nothing.
+void CountFirstCompletion();
+
 /// "LEVEL 5" in the current language: the word upper-cased when `upper`.
 std::string LevelText(bool upper);
 

@@ -54,7 +54,7 @@ void PanelWin::Show() {
     VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame", "coin", reward,
                                          EndScreen::CurrentLevel());
     VariableSystem::SetCoins(VariableSystem::Coins() + reward);
-    CountFirstCompletion();
+    EndScreen::CountFirstCompletion();
 
     StartCoroutine(ShowButton(kButtonSeconds));
     PlayRandomWin();
@@ -68,16 +68,6 @@ int PanelWin::PayReward() {
     Levels::SetLevelState(index, LevelState::Played);
     Game_Manager::SetLevel(VariableSystem::IDLevelSelect() + 1);
     return Levels::GetRewardCoin(index);
-}
-
-void PanelWin::CountFirstCompletion() {
-    const std::string key = "Played" + std::to_string(EndScreen::CurrentLevel());
-    if (CustomPlayerPrefs::GetInt(key) != 0) return;
-    CustomPlayerPrefs::SetInt(key, 1);
-    platform::Log::Info(" LEVEL SAVE:{}", key);
-    const int count = CustomPlayerPrefs::GetInt("CountToGet") + 1;
-    CustomPlayerPrefs::SetInt("CountToGet", count);
-    platform::Log::Info(" COUNT TO GET: {}", count);
 }
 
 platform::Coroutine PanelWin::ShowButton(float seconds) {

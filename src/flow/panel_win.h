@@ -37,7 +37,6 @@ public:
 private:
     /// The level's reward: its coin gift on the first win of the unlocked level, else 10.
     int PayReward();
-    void CountFirstCompletion();
     platform::Coroutine ShowButton(float seconds);
     platform::Coroutine LoopAnim();
     void PlayRandomWin();

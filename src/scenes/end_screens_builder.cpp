@@ -98,21 +98,13 @@ PanelLose* BuildLose(platform::Transform& canvas) {
     return lose;
 }
 
-/// A corner button of the canvas with its icon.
-void CreateCornerButton(const std::string& name, platform::Transform& canvas,
-                        const std::string& icon, ui::Place place, std::function<void()> onClick) {
-    platform::Button* button =
-        ui::CreateButton(name, canvas, "art/ui/button", "", place, std::move(onClick));
-    ui::CreateImage("Icon", button->transform(), icon, {{0.5f, 0.5f}, {0, 8}, {90, 90}})
-        ->raycastTarget = false;
-}
-
 void BuildReplayAndHome(ControlCanvas& control, platform::Transform& canvas) {
-    CreateCornerButton("ControlCanvas.OnClick_Reset", canvas, "art/ui/icon_replay",
-                       {{0, 1}, {130, -110}, {200, 140}}, [&control] { control.OnClick_Reset(); });
-    CreateCornerButton("ControlCanvas.OnClick_HomeUI", canvas, "art/ui/icon_home",
-                       {{1, 1}, {-130, -110}, {200, 140}},
-                       [&control] { control.OnClick_HomeUI(); });
+    ui::CreateIconButton("ControlCanvas.OnClick_Reset", canvas, "art/ui/icon_replay",
+                         {{0, 1}, {130, -110}, {200, 140}},
+                         [&control] { control.OnClick_Reset(); });
+    ui::CreateIconButton("ControlCanvas.OnClick_HomeUI", canvas, "art/ui/icon_home",
+                         {{1, 1}, {-130, -110}, {200, 140}},
+                         [&control] { control.OnClick_HomeUI(); });
 }
 
 }  // namespace

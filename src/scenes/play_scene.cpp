@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "scenes/board_builder.h"
 #include "scenes/end_screens_builder.h"
+#include "scenes/help_buttons_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
@@ -33,6 +34,7 @@ void BuildControlCanvas() {
     banner->gameObject().SetActive(false);
     control->imgNoMoveLeft = banner;
     control->txtWaring = text;
+    BuildHelpButtons(*control);
     BuildEndScreens(*control);
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/ui_factory.h"
 
+#include <algorithm>
+
 #include "localization/localized_text.h"
 #include "platform/button.h"
 #include "platform/camera.h"
@@ -75,6 +77,17 @@ platform::Button* CreateButton(const std::string& name, platform::Transform& par
         auto* text = CreateText("Text", image->transform(), label, place.size.y * 0.4f, {});
         text->rectTransform()->Stretch();
     }
+    return button;
+}
+
+platform::Button* CreateIconButton(const std::string& name, platform::Transform& parent,
+                                   const std::string& icon, const Place& place,
+                                   std::function<void()> onClick) {
+    platform::Button* button =
+        CreateButton(name, parent, "art/ui/button", "", place, std::move(onClick));
+    const float side = std::min(place.size.x, place.size.y) * 0.64f;
+    CreateImage("Icon", button->transform(), icon, {{0.5f, 0.5f}, {0, 8}, {side, side}})
+        ->raycastTarget = false;
     return button;
 }
 

@@ -49,6 +49,10 @@ platform::Text* CreateLocalizedText(const std::string& name, platform::Transform
 platform::Button* CreateButton(const std::string& name, platform::Transform& parent,
                                const std::string& sprite, const std::string& label,
                                const Place& place, std::function<void()> onClick);
+/// A button of the plain face with an icon on it.
+platform::Button* CreateIconButton(const std::string& name, platform::Transform& parent,
+                                   const std::string& icon, const Place& place,
+                                   std::function<void()> onClick);
 
 }  // namespace ui
 
