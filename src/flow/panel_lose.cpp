@@ -1,13 +1,18 @@
 #include "flow/panel_lose.h"
 
 #include "economy/save_coin.h"
+#include "flow/control_canvas.h"
 #include "flow/end_screen.h"
+#include "flow/game_manager.h"
 #include "platform/animation_state.h"
 #include "platform/button.h"
+#include "platform/device.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/scene_manager.h"
 #include "platform/skeleton_graphic.h"
 #include "platform/text.h"
+#include "services/tesk_interface.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
@@ -37,6 +42,25 @@ void PanelLose::Show() {
         if (btnRePlay) btnRePlay->gameObject().SetActive(true);
     });
     if (Coin) Coin->InitCoin(0);
+}
+
+void PanelLose::On_Click_Skip() {
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
+    ControlCanvas* canvas = ControlCanvas::instance.get();
+    if (platform::Device::InternetReachability() == platform::NetworkReachability::NotReachable) {
+        if (canvas) canvas->ShowNoNetWork();
+        platform::Log::Info("no internet");
+        return;
+    }
+    platform::Log::Info("have internet");
+    Tesk_Interface* services = Tesk_Interface::current.get();
+    if (!services) return;
+    const platform::Ref<ControlCanvas> target(canvas);
+    services->ShowRewardAds(
+        [target] {
+            if (ControlCanvas* live = target.get()) live->Skip("EndGame_Skip");
+        },
+        "reward_Skip_", Game_Manager::GetLevel());
 }
 
 void PanelLose::OnClick_Reset() {

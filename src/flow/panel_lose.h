@@ -28,6 +28,8 @@ public:
     void Start() override;
     void Show() override;
     void OnClick_Reset();
+    /// The level skipped for a watched video, as the canvas's skip (its button stays hidden).
+    void On_Click_Skip();
 };
 
 }  // namespace Zenthar

@@ -95,6 +95,10 @@ PanelLose* BuildLose(platform::Transform& canvas) {
     lose->btnRePlay = CreateButton("PanelLose.OnClick_Reset", panel, Key::Restart, {0, -440},
                                    [lose] { lose->OnClick_Reset(); });
     lose->btnRePlay->gameObject().SetActive(false);
+    // The screen hides it when it starts; it stands where a later layout may offer it.
+    lose->btnSkip = ui::CreateIconButton("PanelLose.On_Click_Skip", panel, "art/ui/icon_skip",
+                                         {{0.5f, 0.5f}, {300, -440}, {180, 140}},
+                                         [lose] { lose->On_Click_Skip(); });
     return lose;
 }
 

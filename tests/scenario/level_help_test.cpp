@@ -8,6 +8,7 @@
 
 #include "board/map_control.h"
 #include "flow/control_canvas.h"
+#include "flow/panel_lose.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -117,6 +118,18 @@ TEST_F(LevelHelp, SkippingAFirstPlayedLevelUnlocksAndCountsItAndLoadsTheNext) {
     // Skipping it again counts nothing more and leaves the unlocked level where it is.
     EXPECT_EQ(states[1]["Level"], 10);
     EXPECT_EQ(states[1]["keys"]["CountToGet"], 1);
+}
+
+TEST_F(LevelHelp, TheLoseScreensSkipIsTheSameSkipForItsOwnVideo) {
+    Script(R"({"cmd":"load_level","level":1})");
+    Canvas().panelLose->On_Click_Skip();
+    const auto states = Script(R"({"cmd":"dump"},{"cmd":"ad","action":"finish"},
+        {"cmd":"frames","n":3},{"cmd":"dump","keys":["Played1"]})");
+    EXPECT_EQ(states[0]["ad"], "showing");
+    EXPECT_EQ(states[1]["IDLevelSelect"], 2);
+    EXPECT_EQ(states[1]["Level"], 2);
+    EXPECT_EQ(states[1]["keys"]["Played1"], 1);
+    EXPECT_EQ(CountLines("have internet"), 1);
 }
 
 }  // namespace
