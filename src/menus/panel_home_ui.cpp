@@ -3,16 +3,29 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/save_coin.h"
 #include "flow/game_manager.h"
 #include "flow/levels.h"
 #include "flow/popup_loading_lv.h"
 #include "localization/localization_manager.h"
 #include "localization/notification_center.h"
+#include "platform/image.h"
 #include "platform/instance.h"
 #include "platform/text.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+#include "services/banner_position.h"
+#include "services/tesk_interface.h"
+#include "services/tesk_push_more_games.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
+namespace {
+
+/// How fast the decorative picture turns, counter-clockwise.
+constexpr float kTurnDegreesPerSecond = 99;
+
+}  // namespace
 
 platform::Ref<PanelHomeUI> PanelHomeUI::instance;
 
@@ -21,10 +34,54 @@ void PanelHomeUI::Awake() {
 }
 
 void PanelHomeUI::Start() {
+    OnCbLoadMorgames();
+    ConfigDataInHomeUI();
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->MusicHome();
     LevelConfig::_LevelConfig();
-    ShowLevelCurrent();
+    if (Tesk_Interface* services = Tesk_Interface::current.get())
+        services->LoadBanner(BannerPosition::BOTTOM);
     NotificationCenter::DefaultCenter().AddObserver(this, "ChangeLanguage");
+}
+
+void PanelHomeUI::Update() {
+    if (!img) return;
+    platform::Transform& turning = img->transform();
+    platform::Vector3 angles = turning.localEulerAngles();
+    angles.z += kTurnDegreesPerSecond * platform::Time::deltaTime();
+    turning.SetLocalEulerAngles(angles);
+}
+
+void PanelHomeUI::OnEnable() {
+    Tesk_PushMoreGames::CbLoadMoregame.Add(*this, [this] { OnCbLoadMorgames(); });
+}
+
+void PanelHomeUI::OnDisable() {
+    Tesk_PushMoreGames::CbLoadMoregame.Remove(*this);
+}
+
+void PanelHomeUI::Show() {
+    PanelBase::Show();
+    ConfigDataInHomeUI();
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButtonExit();
+}
+
+void PanelHomeUI::Hide() {
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
+    PanelBase::Hide();
+}
+
+void PanelHomeUI::ConfigDataInHomeUI() {
+    ShowLevelCurrent();
+    if (SaveCoin* coin = Coin.get()) coin->InitCoin(0);
+}
+
+void PanelHomeUI::OnCbLoadMorgames() {
+    if (Tesk_PushMoreGames* more = Tesk_PushMoreGames::current.get())
+        if (imgIconGame) more->RandomIconMoregame(imgIconGame.get());
+}
+
+void PanelHomeUI::_OnClickMoregames() {
+    if (Tesk_PushMoreGames* more = Tesk_PushMoreGames::current.get()) more->OnClickMoreGame();
 }
 
 bool PanelHomeUI::OnNotification(const Notification& notification) {

@@ -4,12 +4,14 @@
 #include "platform/ref.h"
 
 namespace platform {
+class Image;
 class Text;
-}
+}  // namespace platform
 
 namespace Zenthar {
 
 class PopupLoadingLV;
+class SaveCoin;
 
 /// The home screen's main panel.
 class PanelHomeUI : public PanelBase, public NotificationObserver {
@@ -20,14 +22,33 @@ public:
     platform::Ref<platform::Text> txtLevelCurrent;
     /// The loading popup the play button opens.
     platform::Ref<PopupLoadingLV> popupLoadingLV;
+    /// A decorative picture that turns without end.
+    platform::Ref<platform::Image> img;
+    /// The coin counter.
+    platform::Ref<SaveCoin> Coin;
+    /// The cross-promotion icon, showing the promoted games in turn.
+    platform::Ref<platform::Image> imgIconGame;
 
     void Awake() override;
-    /// Starts the home music, rebuilds the catalogue's level flags and shows the level.
+    /// The icon rotation, the screen's data, the home music, the catalogue's level flags rebuilt
+    /// and a bottom banner.
     void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The home screen again, refreshed, with the "back" click.
+    void Show() override;
+    void Hide() override;
     /// Shows the unlocked level again in a newly chosen language.
     bool OnNotification(const Notification& notification) override;
 
+    /// The level to play and the coin counter, refreshed.
+    void ConfigDataInHomeUI();
     void ShowLevelCurrent();
+    /// The cross-promotion list arrived: the icon rotation starts again with it.
+    void OnCbLoadMorgames();
+    /// Opens the game the cross-promotion icon shows.
+    void _OnClickMoregames();
     /// The play button: hides the home screen and plays the unlocked level.
     void OnClick_Start();
 };

@@ -1,3 +1,4 @@
+#include "economy/save_coin.h"
 #include "flow/game_manager.h"
 #include "flow/popup_loading_lv.h"
 #include "menus/change_bg.h"
@@ -61,6 +62,32 @@ void BuildLevelAndPlay(platform::Transform& panel, PanelHomeUI* home) {
     label->SetColor(platform::Color::FromBytes(39, 48, 79));
 }
 
+/// The coin counter in the top corner: a coin and the balance beside it.
+SaveCoin* BuildCoinCounter(platform::Transform& panel) {
+    platform::Image* frame = ui::CreateImage("Coin", panel, "", {{0, 1}, {250, -100}, {400, 110}});
+    frame->SetColor(platform::Color::FromBytes(27, 31, 58, 150));
+    ui::CreateImage("Icon", frame->transform(), "art/ui/coin", {{0, 0.5f}, {55, 0}, {96, 96}});
+    platform::Text* balance =
+        ui::CreateText("txtCoin", frame->transform(), "0", 64, {{0, 0.5f}, {240, 0}, {260, 100}});
+    balance->bold = true;
+    balance->SetColor(platform::Color::FromBytes(255, 214, 74));
+    auto* coin = frame->gameObject().AddComponent<SaveCoin>();
+    coin->txtCoin = balance;
+    return coin;
+}
+
+/// The cross-promotion icon in the other top corner, with the turning rays behind it.
+void BuildMoreGames(platform::Transform& panel, PanelHomeUI* home) {
+    platform::Image* rays =
+        ui::CreateImage("img", panel, "art/push/light_rays_a", {{1, 1}, {-130, -130}, {250, 250}});
+    rays->raycastTarget = false;
+    home->img = rays;
+    platform::Button* icon =
+        ui::CreateButton("PanelHomeUI._OnClickMoregames", panel, "art/push/icon_placeholder", "",
+                         {{1, 1}, {-130, -130}, {150, 150}}, [home] { home->_OnClickMoregames(); });
+    home->imgIconGame = icon->GetComponent<platform::Image>();
+}
+
 void BuildHomeLook() {
     auto* logo = CreateFigure("Logo", "figures/logo", {0, 2.6f, 0});
     logo->gameObject().AddComponent<LogoHomeAnimController>()->skeletonAnimation = logo;
@@ -88,6 +115,8 @@ void BuildHomeScene() {
     auto* home = homePanel->gameObject().AddComponent<PanelHomeUI>();
     home->isShow = true;
     BuildLevelAndPlay(homePanel->transform(), home);
+    home->Coin = BuildCoinCounter(homePanel->transform());
+    BuildMoreGames(homePanel->transform(), home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
 }
 
