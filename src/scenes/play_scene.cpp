@@ -15,6 +15,7 @@
 #include "scenes/mission_banner_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
+#include "scenes/tutorial_panels_builder.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
@@ -67,6 +68,7 @@ void BuildPlayScene() {
     CreateMainCamera();
     ControlCanvas& control = BuildControlCanvas();
     BuildMissionBanner(control);
+    BuildTutorialPanels(control);
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->buildBoard = BuildBoard;
