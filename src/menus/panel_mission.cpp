@@ -1,7 +1,39 @@
 #include "menus/panel_mission.h"
 
+#include "flow/end_screen.h"
+#include "flow/levels.h"
+#include "flow/variable_system.h"
+#include "localization/localization_manager.h"
+#include "platform/slider.h"
+#include "platform/text.h"
+
 namespace Zenthar {
 
-void PanelMission::LoadPanelMissionGame() {}
+std::optional<Key> PanelMission::MissionKey(MissionType mission) {
+    switch (mission) {
+        case MissionType::RecusePrincess:
+            return Key::RescurePrincess;
+        case MissionType::KillBuyon:
+            return Key::KillBuyon;
+        case MissionType::KillBoss:
+            return Key::KillBoss;
+        case MissionType::KillAllEnemy:
+            return Key::KillAllEnemy;
+    }
+    return std::nullopt;
+}
+
+void PanelMission::Start() {
+    if (sliderMission) sliderMission->SetValue(0);
+}
+
+void PanelMission::LoadPanelMissionGame() {
+    const std::optional<Key> key =
+        MissionKey(Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1));
+    const LocalizationManager* localization = LocalizationManager::instance.get();
+    if (!key || !txtLevel || !localization) return;
+    // The same "Level 5" as the end screens show.
+    txtLevel->SetText(EndScreen::LevelText(false) + ": " + localization->GetLocalizedValue(*key));
+}
 
 }  // namespace Zenthar

@@ -1,12 +1,36 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "flow/panel_base.h"
+#include "localization/key.h"
+#include "platform/ref.h"
+
+namespace platform {
+class Slider;
+class Text;
+}  // namespace platform
 
 namespace Zenthar {
 
-/// The mission banner of the play scene, filled when a level is built.
+enum class MissionType : uint8_t;
+
+/// The mission banner of the play scene: the level number and what wins it, filled when a
+/// level is built.
 class PanelMission : public PanelBase {
 public:
-    /// Fills the banner with the mission of the level being played.
+    /// "Level 5: Defeat all enemies" in the current language.
+    platform::Ref<platform::Text> txtLevel;
+    /// The banner's progress bar; it stands empty.
+    platform::Ref<platform::Slider> sliderMission;
+
+    /// The text key that names `mission`; none for a value outside the four missions.
+    static std::optional<Key> MissionKey(MissionType mission);
+
+    /// Empties the progress bar.
+    void Start() override;
+    /// Fills the banner with the level and the mission of the level being played; a mission
+    /// outside the four known ones leaves the text as it was.
     void LoadPanelMissionGame();
 };
 

@@ -13,15 +13,17 @@
 #include "scenes/board_builder.h"
 #include "scenes/end_screens_builder.h"
 #include "scenes/help_buttons_builder.h"
+#include "scenes/mission_banner_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
+#include "scenes/tutorial_panels_builder.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
 namespace {
 
 /// The play scene's screen layer: the warning banner over the board and the end of a level.
-void BuildControlCanvas() {
+ControlCanvas& BuildControlCanvas() {
     platform::Canvas* canvas = ui::CreateCanvas("ControlCanvas", 10);
     auto* control = canvas->gameObject().AddComponent<ControlCanvas>();
     platform::Image* banner = ui::CreateImage("imgNoMoveLeft", canvas->transform(), "",
@@ -36,6 +38,7 @@ void BuildControlCanvas() {
     control->txtWaring = text;
     BuildHelpButtons(*control);
     BuildEndScreens(*control);
+    return *control;
 }
 
 /// The five scenery backgrounds behind the board, one of which the board's family shows.
@@ -65,7 +68,9 @@ void BuildPlayScene() {
     CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     CreateMainCamera();
-    BuildControlCanvas();
+    ControlCanvas& control = BuildControlCanvas();
+    BuildMissionBanner(control);
+    BuildTutorialPanels(control);
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->buildBoard = BuildBoard;

@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "support/level_overlay.h"
 #include "support/run_game.h"
+#include "support/screen_panels.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(CommandLine, AFirstLaunchWinsLevelOneAndTheNextLaunchPlaysFromHome) {
         {"cmd":"settle","timeout":10},{"cmd":"wait","seconds":3},{"cmd":"dump"},{"cmd":"quit"}])");
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     const auto won = first.States().at(0);
-    EXPECT_EQ(won["panels"], nlohmann::json::parse(R"(["PanelWin"])"));
+    EXPECT_EQ(testing_support::OpenedPanels(won), nlohmann::json::parse(R"(["PanelWin"])"));
     EXPECT_EQ(won["Level"], 2);
     EXPECT_EQ(won["Coins"], 100);
 

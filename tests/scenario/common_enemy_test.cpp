@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
+#include "support/screen_panels.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -84,14 +85,15 @@ TEST_F(CommonEnemy, AKillAllEnemyLevelIsWonByTheLastEnemyOnly) {
         {"cmd":"dump"},{"cmd":"tap","node":2},{"cmd":"wait","seconds":2},{"cmd":"dump"})");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["hero"]["power"], 13);
-    EXPECT_EQ(states[0]["panels"], nlohmann::json::array()) << "the first enemy declares nothing";
+    EXPECT_EQ(testing_support::OpenedPanels(states[0]), nlohmann::json::array())
+        << "the first enemy declares nothing";
     // The last enemy's defeat empties the registry at once, which holds every tap from then on.
     EXPECT_EQ(states[1]["hero"]["power"], 17);
     EXPECT_EQ(states[1]["hero"]["ready"], false);
     EXPECT_TRUE(EnemyManager::instance->listEnemy.empty());
 
     const auto after = game_->Script(R"([{"cmd":"wait","seconds":3},{"cmd":"dump"}])");
-    EXPECT_EQ(after[0]["panels"], nlohmann::json::parse(R"(["PanelWin"])"));
+    EXPECT_EQ(testing_support::OpenedPanels(after[0]), nlohmann::json::parse(R"(["PanelWin"])"));
 }
 
 TEST_F(CommonEnemy, ASecondContactWithAFightingEnemyDoesNothing) {
@@ -113,14 +115,14 @@ TEST_F(CommonEnemy, ABeatenGhostFliesIntoTheHeroAndALosingFightEndsTheLevel) {
     ASSERT_EQ(won.size(), 2u);
     EXPECT_EQ(won[0]["hero"]["power"], 14);
     EXPECT_TRUE(EnemyManager::instance == nullptr || EnemyManager::instance->listEnemy.empty());
-    EXPECT_EQ(won[1]["panels"], nlohmann::json::parse(R"(["PanelWin"])"))
+    EXPECT_EQ(testing_support::OpenedPanels(won[1]), nlohmann::json::parse(R"(["PanelWin"])"))
         << "the last ghost, absorbed, wins the KillAllEnemy level";
 
     game_.reset();
     const auto lost = Play(LineBoard(3, R"({"kind":"Obake","node":1,"power":-5})"),
                            R"({"cmd":"tap","node":1},{"cmd":"wait","seconds":4},{"cmd":"dump"})");
     EXPECT_EQ(lost[0]["hero"], nullptr);
-    EXPECT_EQ(lost[0]["panels"], nlohmann::json::parse(R"(["PanelLose"])"));
+    EXPECT_EQ(testing_support::OpenedPanels(lost[0]), nlohmann::json::parse(R"(["PanelLose"])"));
 }
 
 TEST_F(CommonEnemy, TheBrawlerIsPaidForWithEqualPowerOrMoreAndALossEndsTheLevel) {
@@ -144,7 +146,8 @@ TEST_F(CommonEnemy, TheBrawlerIsPaidForWithEqualPowerOrMoreAndALossEndsTheLevel)
             EXPECT_EQ(states[1]["hero"]["ready"], true) << "the brawler has gone";
         } else {
             EXPECT_EQ(states[1]["hero"], nullptr);
-            EXPECT_EQ(states[1]["panels"], nlohmann::json::parse(R"(["PanelLose"])"));
+            EXPECT_EQ(testing_support::OpenedPanels(states[1]),
+                      nlohmann::json::parse(R"(["PanelLose"])"));
         }
         game_.reset();
     }

@@ -8,6 +8,7 @@
 
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
+#include "support/screen_panels.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(EndScreens, AFirstWinPaysTheGiftAndUnlocksTheNextLevelAndAReplayPaysTen) 
             {"cmd":"frames","n":1},)" +
                                      kPlayToTheEnd);
     ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states[0]["panels"], nlohmann::json::parse(R"(["PanelWin"])"));
+    EXPECT_EQ(testing_support::OpenedPanels(states[0]), nlohmann::json::parse(R"(["PanelWin"])"));
     EXPECT_EQ(states[0]["Coins"], 100);
     EXPECT_EQ(states[0]["Level"], 2);
     EXPECT_EQ(states[0]["keys"]["CountToGet"], 1);
@@ -68,7 +69,7 @@ TEST_F(EndScreens, EveryWatchedVideoOnTheWinScreenPaysAHundredMore) {
     EXPECT_EQ(states[1]["Coins"], 300) << "two watched videos; the closed one pays nothing";
     EXPECT_EQ(states[2]["scene"], "GamePlayScene");
     EXPECT_EQ(states[2]["currentLevel"], 2);
-    EXPECT_EQ(states[2]["panels"], nlohmann::json::array());
+    EXPECT_EQ(testing_support::OpenedPanels(states[2]), nlohmann::json::array());
 }
 
 TEST_F(EndScreens, ALossOpensTheLoseScreenWhoseReplayComesASecondLater) {
@@ -77,9 +78,10 @@ TEST_F(EndScreens, ALossOpensTheLoseScreenWhoseReplayComesASecondLater) {
         {"cmd":"press","button":"PanelLose.OnClick_Reset"},{"cmd":"frames","n":2},{"cmd":"dump"})");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["hero"], nullptr);
-    EXPECT_EQ(states[0]["panels"], nlohmann::json::parse(R"(["PanelLose"])"));
+    EXPECT_EQ(testing_support::OpenedPanels(states[0]), nlohmann::json::parse(R"(["PanelLose"])"));
     EXPECT_EQ(states[0]["Coins"], 0);
-    EXPECT_EQ(states[1]["panels"], nlohmann::json::array()) << "the level is played again";
+    EXPECT_EQ(testing_support::OpenedPanels(states[1]), nlohmann::json::array())
+        << "the level is played again";
     EXPECT_EQ(states[1]["hero"]["power"], 3);
 }
 

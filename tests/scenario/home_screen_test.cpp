@@ -8,13 +8,18 @@
 #include "platform/image.h"
 #include "platform/transform.h"
 #include "support/game_fixture.h"
+#include "support/level_overlay.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 TEST(HomeScreen, CountsTheCoinsUpTurnsItsPictureAndPlaysTheUnlockedLevel) {
-    testing_support::GameFixture game;
-    game.Script(R"([{"cmd":"set","key":"Coins","int":1234},{"cmd":"set","key":"Level","int":1},
-        {"cmd":"load_level","level":1},{"cmd":"press","button":"ControlCanvas.OnClick_HomeUI"},
+    // Level 4 has no tutorial card, which would hide the home button.
+    testing_support::TempDir overlay;
+    testing_support::WriteLevels(overlay, 4);
+    testing_support::GameFixture game(overlay.path());
+    game.Script(R"([{"cmd":"set","key":"Coins","int":1234},{"cmd":"set","key":"Level","int":4},
+        {"cmd":"load_level","level":4},{"cmd":"press","button":"ControlCanvas.OnClick_HomeUI"},
         {"cmd":"frames","n":2}])");
     Zenthar::PanelHomeUI& home = *Zenthar::PanelHomeUI::instance;
     const float before = home.img->transform().localEulerAngles().z;
@@ -26,7 +31,7 @@ TEST(HomeScreen, CountsTheCoinsUpTurnsItsPictureAndPlaysTheUnlockedLevel) {
         game.Script(R"([{"cmd":"press","button":"PanelHomeUI.OnClick_Start"},{"cmd":"wait",
         "seconds":3},{"cmd":"dump"}])");
     EXPECT_EQ(states.at(0)["scene"], "GamePlayScene");
-    EXPECT_EQ(states.at(0)["IDLevelSelect"], 1);
+    EXPECT_EQ(states.at(0)["IDLevelSelect"], 4);
 }
 
 }  // namespace

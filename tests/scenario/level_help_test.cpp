@@ -54,16 +54,16 @@ protected:
 };
 
 TEST_F(LevelHelp, TwoFreeHintsThenTheBadgeInvitesAVideoThatPaysForTheThird) {
-    for (int level = 1; level <= 2; ++level) {
+    for (int level = 4; level <= 5; ++level) {
         Script(R"({"cmd":"load_level","level":)" + std::to_string(level) + "}");
         EXPECT_FALSE(Canvas().imgADS_Hint->gameObject().activeSelf());
         const auto states = Script(R"({"cmd":"press","button":"ControlCanvas.On_Click_Hint"},
             {"cmd":"wait","seconds":1},{"cmd":"dump"})");
-        EXPECT_EQ(states[0]["Hints"], 2 - level);
+        EXPECT_EQ(states[0]["Hints"], 5 - level);
         EXPECT_TRUE(HintShown());
         EXPECT_FALSE(Canvas().btnHint->interactable()) << "one hint per level";
     }
-    Script(R"({"cmd":"load_level","level":3})");
+    Script(R"({"cmd":"load_level","level":7})");
     EXPECT_TRUE(Canvas().imgADS_Hint->gameObject().activeSelf());
     const auto states = Script(R"({"cmd":"press","button":"ControlCanvas.On_Click_Hint"},
         {"cmd":"dump"})");
@@ -75,7 +75,7 @@ TEST_F(LevelHelp, TwoFreeHintsThenTheBadgeInvitesAVideoThatPaysForTheThird) {
 }
 
 TEST_F(LevelHelp, AClosedVideoGivesNoHint) {
-    Script(R"({"cmd":"set","key":"Hints","int":0},{"cmd":"load_level","level":1},
+    Script(R"({"cmd":"set","key":"Hints","int":0},{"cmd":"load_level","level":4},
         {"cmd":"press","button":"ControlCanvas.On_Click_Hint"},{"cmd":"ad","action":"close"},
         {"cmd":"wait","seconds":1})");
     EXPECT_FALSE(HintShown());
@@ -83,8 +83,8 @@ TEST_F(LevelHelp, AClosedVideoGivesNoHint) {
 }
 
 TEST_F(LevelHelp, AfterReplayHomeAndPlayAHintVideoGrantsExactlyOnce) {
-    Script(R"({"cmd":"set","key":"Hints","int":0},{"cmd":"load_level","level":1},
-        {"cmd":"press","button":"ControlCanvas.OnClick_Reset"},{"cmd":"frames","n":2},
+    Script(R"({"cmd":"set","key":"Hints","int":0},{"cmd":"set","key":"Level","int":4},
+        {"cmd":"load_level","level":4},{"cmd":"press","button":"ControlCanvas.OnClick_Reset"},{"cmd":"frames","n":2},
         {"cmd":"press","button":"ControlCanvas.OnClick_HomeUI"},{"cmd":"frames","n":2},
         {"cmd":"press","button":"PanelHomeUI.OnClick_Start","timeout":5},{"cmd":"frames","n":2},
         {"cmd":"press","button":"ControlCanvas.On_Click_Hint","timeout":5},

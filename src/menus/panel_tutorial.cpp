@@ -1,0 +1,23 @@
+#include "menus/panel_tutorial.h"
+
+#include "platform/button.h"
+#include "platform/game_object.h"
+
+namespace Zenthar {
+
+void PanelTutorial::Show() {
+    SetButtonsActive(false);
+    PanelBase::Show();
+}
+
+void PanelTutorial::Hide() {
+    SetButtonsActive(true);
+    PanelBase::Hide();
+}
+
+void PanelTutorial::SetButtonsActive(bool active) const {
+    for (const platform::Button* button : {btnBackHome.get(), btnHint.get(), btnReplay.get()})
+        if (button) button->gameObject().SetActive(active);
+}
+
+}  // namespace Zenthar

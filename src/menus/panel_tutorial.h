@@ -1,0 +1,27 @@
+#pragma once
+#include "flow/panel_base.h"
+#include "platform/ref.h"
+
+namespace platform {
+class Button;
+}
+
+namespace Zenthar {
+
+/// A tutorial overlay of the play screen: a picture that teaches a rule. While it is shown, the
+/// play screen's home, hint and replay buttons are hidden.
+class PanelTutorial : public PanelBase {
+public:
+    /// The play screen's buttons it hides; any of them may be absent.
+    platform::Ref<platform::Button> btnBackHome, btnHint, btnReplay;
+
+    /// Hides the three buttons, then shows the panel.
+    void Show() override;
+    /// Shows the three buttons again, then hides the panel.
+    void Hide() override;
+
+private:
+    void SetButtonsActive(bool active) const;
+};
+
+}  // namespace Zenthar

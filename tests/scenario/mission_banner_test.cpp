@@ -1,0 +1,52 @@
+// The mission banner at the top of the play screen: the level and what wins it.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "flow/control_canvas.h"
+#include "flow/levels.h"
+#include "menus/panel_mission.h"
+#include "platform/slider.h"
+#include "platform/text.h"
+#include "support/game_fixture.h"
+#include "support/level_overlay.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace Zenthar;
+
+TEST(MissionBanner, EachMissionHasTheWordsOfItsKeyAndAnUnknownValueHasNone) {
+    const struct {
+        MissionType mission;
+        std::optional<Key> key;
+    } cases[] = {
+        {MissionType::RecusePrincess, Key::RescurePrincess},
+        {MissionType::KillBuyon, Key::KillBuyon},
+        {MissionType::KillBoss, Key::KillBoss},
+        {MissionType::KillAllEnemy, Key::KillAllEnemy},
+        {static_cast<MissionType>(9), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PanelMission::MissionKey(c.mission), c.key) << static_cast<int>(c.mission);
+}
+
+TEST(MissionBanner, NamesTheLevelAndItsMissionAndAnUnknownMissionLeavesTheText) {
+    testing_support::TempDir overlay;
+    testing_support::WriteLevels(overlay, 4);  // every mission KillAllEnemy
+    testing_support::GameFixture game(overlay.path());
+    game.Script(R"([{"cmd":"load_level","level":1},{"cmd":"language","name":"English"},
+        {"cmd":"load_level","level":4}])");
+    PanelMission* banner = ControlCanvas::instance->panelMission.get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->txtLevel->text(), "Level 4: Defeat all enemies");
+    EXPECT_FLOAT_EQ(banner->sliderMission->value(), 0);
+
+    Levels::asset().Value().configs[3].MissionType = static_cast<MissionType>(9);
+    banner->txtLevel->SetText("as it was");
+    banner->LoadPanelMissionGame();
+    EXPECT_EQ(banner->txtLevel->text(), "as it was");
+}
+
+}  // namespace
