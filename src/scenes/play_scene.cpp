@@ -11,6 +11,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "scenes/board_builder.h"
+#include "scenes/dialogs_builder.h"
 #include "scenes/end_screens_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -34,6 +35,7 @@ void BuildControlCanvas() {
     control->imgNoMoveLeft = banner;
     control->txtWaring = text;
     BuildEndScreens(*control);
+    BuildDialogs(*control);
 }
 
 /// The five scenery backgrounds behind the board, one of which the board's family shows.
