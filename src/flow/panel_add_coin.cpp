@@ -68,6 +68,8 @@ platform::Image* PanelAddCoin::CopyCoin() {
     auto* object = platform::GameObject::Create("imgCoin(Clone)", &parent->transform());
     auto* rect = object->AddComponent<platform::RectTransform>();
     rect->SetSizeDelta(imgCoin->rectTransform()->sizeDelta());
+    // Laid out once first, so that the layout keeps the start place rather than the anchors'.
+    rect->UpdateLayout();
     object->transform().SetPosition(imgCoinParent->transform().position());
     auto* coin = object->AddComponent<platform::Image>();
     coin->sprite = imgCoin->sprite;
