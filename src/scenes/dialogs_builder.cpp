@@ -99,19 +99,19 @@ ButtonRateStar* CreateStar(PanelRate& rate, platform::Transform& group, int numb
 
 PopupRate* BuildStarPopup(PanelRate& rate, platform::Transform& panel) {
     platform::RectTransform* rect =
-        CreatePopup("PopupRate", panel, {900, 900}, PopupMotion::kHiddenY, 1);
+        CreatePopup("PopupRate", panel, {900, 720}, PopupMotion::kHiddenY, 1);
     auto* popup = rect->gameObject().AddComponent<PopupRate>();
     platform::Transform& at = rect->transform();
     rate.txtTitle = CreateLabel(ui::CreateText("txtTitle", at, PanelRate::kTitle, 64,
-                                               {{0.5f, 0.5f}, {0, 250}, {780, 120}}));
+                                               {{0.5f, 0.5f}, {0, 200}, {780, 120}}));
     CreateLabel(ui::CreateLocalizedText("txtWeHope", at, Key::WeHope, 46,
-                                        {{0.5f, 0.5f}, {0, 120}, {780, 100}}));
+                                        {{0.5f, 0.5f}, {0, 80}, {780, 100}}));
     platform::RectTransform* group =
-        ui::CreateRect("imgStar", at, {{0.5f, 0.5f}, {0, -60}, {820, 180}});
+        ui::CreateRect("imgStar", at, {{0.5f, 0.5f}, {0, -120}, {820, 180}});
     rate.canvasGroupImgStar = group->gameObject().AddComponent<platform::CanvasGroup>();
     for (int number = 1; number <= kStars; ++number)
         rate.listButtonRate.push_back(CreateStar(rate, group->transform(), number));
-    CreateCloseButton("PanelRate.OnClick_Exit", at, {380, 380}, [&rate] { rate.OnClick_Exit(); });
+    CreateCloseButton("PanelRate.OnClick_Exit", at, {380, 290}, [&rate] { rate.OnClick_Exit(); });
     return popup;
 }
 
