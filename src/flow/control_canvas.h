@@ -78,8 +78,6 @@ public:
     /// Counts the level as played, unlocks the next one and loads it. `adWhere` is the place the
     /// video that paid for it is reported under.
     void Skip(const std::string& adWhere);
-    /// The no-internet dialog, when the scene has one.
-    void ShowNoNetWork();
 
     /// The replay button: the exit click, then the active scene again; nothing stored changes.
     void OnClick_Reset();

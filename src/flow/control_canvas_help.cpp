@@ -9,10 +9,9 @@
 #include "flow/game_manager.h"
 #include "flow/game_play_controller.h"
 #include "flow/levels.h"
+#include "flow/no_net_work.h"
 #include "flow/variable_system.h"
-#include "menus/panel_no_net_work.h"
 #include "platform/button.h"
-#include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -24,10 +23,6 @@
 
 namespace Zenthar {
 namespace {
-
-bool Offline() {
-    return platform::Device::InternetReachability() == platform::NetworkReachability::NotReachable;
-}
 
 int CurrentLevel() {
     return CustomPlayerPrefs::GetInt("currentLevel");
@@ -67,9 +62,7 @@ void ControlCanvas::On_Click_Hint() {
         ShowHint();
         VariableSystem::SetHints(VariableSystem::Hints() - 1);
         UpdateTxtHint();
-    } else if (Offline()) {
-        ShowNoNetWork();
-    } else {
+    } else if (!NoNetWork::ShowIfUnreachable()) {
         AskForVideo(this, &ControlCanvas::ShowHintADS, "reward_Hint");
     }
 }
@@ -88,10 +81,7 @@ void ControlCanvas::ShowHintADS() {
 
 void ControlCanvas::On_Click_Skip() {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
-    if (Offline()) {
-        ShowNoNetWork();
-        return;
-    }
+    if (NoNetWork::ShowIfUnreachable()) return;
     if (Tesk_Interface* services = Tesk_Interface::current.get()) {
         const platform::Ref<ControlCanvas> self(this);
         services->ShowRewardAds(
@@ -111,10 +101,6 @@ void ControlCanvas::Skip(const std::string& adWhere) {
     EndScreen::CountFirstCompletion();
     if (GamePlayController* controller = GamePlayController::instance.get())
         controller->LoadLevelNext();
-}
-
-void ControlCanvas::ShowNoNetWork() {
-    if (PanelNoNetWork* dialog = panelNoNetWork.get()) dialog->Show();
 }
 
 }  // namespace Zenthar

@@ -35,14 +35,15 @@ void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L) {
         hero->skeleton()->SetAttachment(slotHand_L, VariableSystem::_Wepon());
 }
 
-void CountFirstCompletion() {
+int CountFirstCompletion() {
     const std::string key = "Played" + std::to_string(CurrentLevel());
-    if (CustomPlayerPrefs::GetInt(key) != 0) return;
+    if (CustomPlayerPrefs::GetInt(key) != 0) return 0;
     CustomPlayerPrefs::SetInt(key, 1);
     platform::Log::Info(" LEVEL SAVE:{}", key);
     const int count = CustomPlayerPrefs::GetInt("CountToGet") + 1;
     CustomPlayerPrefs::SetInt("CountToGet", count);
     platform::Log::Info(" COUNT TO GET: {}", count);
+    return count;
 }
 
 std::string LevelText(bool upper) {

@@ -22,8 +22,9 @@ void ReportAndClearBoard(VeloNetWork::PassLevelStatus status);
 void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L);
 
 /// The first completion of the current level, won or skipped: its "Played<N>" key is set and
-/// "CountToGet" grows by one. Later completions change nothing.
-void CountFirstCompletion();
+/// "CountToGet" grows by one. Returns the new count, or 0 when the level was completed before
+/// (and nothing changes).
+int CountFirstCompletion();
 
 /// "LEVEL 5" in the current language: the word upper-cased when `upper`.
 std::string LevelText(bool upper);

@@ -4,9 +4,9 @@
 #include "flow/control_canvas.h"
 #include "flow/end_screen.h"
 #include "flow/game_manager.h"
+#include "flow/no_net_work.h"
 #include "platform/animation_state.h"
 #include "platform/button.h"
-#include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene_manager.h"
@@ -46,16 +46,14 @@ void PanelLose::Show() {
 
 void PanelLose::On_Click_Skip() {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
-    ControlCanvas* canvas = ControlCanvas::instance.get();
-    if (platform::Device::InternetReachability() == platform::NetworkReachability::NotReachable) {
-        if (canvas) canvas->ShowNoNetWork();
+    if (NoNetWork::ShowIfUnreachable()) {
         platform::Log::Info("no internet");
         return;
     }
     platform::Log::Info("have internet");
     Tesk_Interface* services = Tesk_Interface::current.get();
     if (!services) return;
-    const platform::Ref<ControlCanvas> target(canvas);
+    const platform::Ref<ControlCanvas> target(ControlCanvas::instance.get());
     services->ShowRewardAds(
         [target] {
             if (ControlCanvas* live = target.get()) live->Skip("EndGame_Skip");

@@ -3,15 +3,18 @@
 #include <string>
 
 #include "economy/save_coin.h"
+#include "economy/weapons.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/end_screen.h"
 #include "flow/game_manager.h"
 #include "flow/game_play_controller.h"
 #include "flow/levels.h"
+#include "flow/no_net_work.h"
+#include "flow/panel_add_coin.h"
+#include "flow/panel_weapon_gift.h"
 #include "flow/variable_system.h"
 #include "platform/animation_state.h"
 #include "platform/button.h"
-#include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/skeleton_graphic.h"
@@ -20,6 +23,7 @@
 #include "platform/tween.h"
 #include "presentation/random_anim.h"
 #include "services/tesk_interface.h"
+#include "services/while_alive.h"
 #include "sound/sound_music_manager.h"
 #include "telemetry/log_manager.h"
 
@@ -30,6 +34,10 @@ constexpr int kReplayReward = 10;
 constexpr int kVideoReward = 100;
 constexpr float kButtonSeconds = 2;
 constexpr double kHeroLoopSeconds = 3;
+constexpr double kWeaponGiftSeconds = 2;
+/// The first completion that brings a weapon gift, and the step between later ones.
+constexpr int kFirstWeaponGift = 5;
+constexpr int kWeaponGiftStep = 10;
 
 SoundMusicManager* Sound() {
     return SoundMusicManager::instance.get();
@@ -54,7 +62,8 @@ void PanelWin::Show() {
     VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame", "coin", reward,
                                          EndScreen::CurrentLevel());
     VariableSystem::SetCoins(VariableSystem::Coins() + reward);
-    EndScreen::CountFirstCompletion();
+    if (panelAddCoin) panelAddCoin->Show();
+    if (const int count = EndScreen::CountFirstCompletion()) OfferWeapon(count);
 
     StartCoroutine(ShowButton(kButtonSeconds));
     PlayRandomWin();
@@ -68,6 +77,20 @@ int PanelWin::PayReward() {
     Levels::SetLevelState(index, LevelState::Played);
     Game_Manager::SetLevel(VariableSystem::IDLevelSelect() + 1);
     return Levels::GetRewardCoin(index);
+}
+
+void PanelWin::OfferWeapon(int countToGet) {
+    const int owned = Weapons::WeaponUnlocked();
+    if (owned >= Weapons::Count()) return;
+    platform::Log::Info(" WEAPON UNLOCK: {} ===== WeaponCount{}", owned, Weapons::Count());
+    const bool due = countToGet == kFirstWeaponGift ||
+                     (countToGet > kFirstWeaponGift && countToGet % kWeaponGiftStep == 0);
+    if (due) StartCoroutine(Wait());
+}
+
+platform::Coroutine PanelWin::Wait() {
+    co_await platform::WaitForSeconds(kWeaponGiftSeconds);
+    if (panelWeaponGift) panelWeaponGift->Show();
 }
 
 platform::Coroutine PanelWin::ShowButton(float seconds) {
@@ -105,20 +128,28 @@ void PanelWin::OnClick_Next() {
 
 void PanelWin::RewardedADS() {
     ClickSound();
-    if (platform::Device::InternetReachability() == platform::NetworkReachability::NotReachable)
-        return;
+    if (NoNetWork::ShowIfUnreachable()) return;
     if (Tesk_Interface* services = Tesk_Interface::current.get())
-        services->ShowRewardAds([this] { CallBack(); }, "WinGame", EndScreen::CurrentLevel());
+        services->ShowRewardAds(WhileAlive(this, &PanelWin::CallBack), "WinGame",
+                                EndScreen::CurrentLevel());
 }
 
 void PanelWin::CallBack() {
     if (txtCoinGift) txtCoinGift->SetText("+" + std::to_string(kVideoReward));
     VariableSystem::SetCoins(VariableSystem::Coins() + kVideoReward);
+    if (panelAddCoin) panelAddCoin->Show();
     if (Coin) Coin->InitCoin(kVideoReward);
     VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame//RewardCoin_ADS",
                                          "coin", kVideoReward, EndScreen::CurrentLevel());
     VeloNetWork::LogManager::LogAds(VeloNetWork::AdsType::RewardedVideo, "WinGame",
                                     EndScreen::CurrentLevel());
+}
+
+void PanelWin::GetWeapon(bool isChangeWeapon, float /*timeDelay*/) {
+    if (!isChangeWeapon) return;
+    EndScreen::ArmHero(Hero.get(), slotHand_L);
+    if (Hero && Hero->animationState() && !getWeapon.empty())
+        Hero->animationState()->SetAnimation(0, getWeapon, false);
 }
 
 }  // namespace Zenthar

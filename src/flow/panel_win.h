@@ -14,29 +14,44 @@ class Text;
 
 namespace Zenthar {
 
+class PanelAddCoin;
+class PanelWeaponGift;
 class SaveCoin;
 
-/// The win screen: pays the level's coins, unlocks the next level on a first win, counts
-/// first completions, and offers the next level and 100 more coins for a video.
+/// The win screen: pays the level's coins with a coin shower, unlocks the next level on a first
+/// win, counts first completions (some of which bring a weapon gift), and offers the next level
+/// and 100 more coins for a video.
 class PanelWin : public PanelBase {
 public:
     platform::Ref<platform::Text> txtCoinGift;
     platform::Ref<SaveCoin> Coin;
     platform::Ref<platform::SkeletonGraphic> Hero;
     std::vector<std::string> heroWin;
+    /// The hero's animation on receiving a weapon.
+    std::string getWeapon;
+    platform::Ref<PanelAddCoin> panelAddCoin;
     platform::Ref<platform::Text> txtRewardADS;
     platform::Ref<platform::Button> btnRewardADS, btnContinue;
     platform::Ref<platform::Text> txtLevelCurrent;
+    platform::Ref<PanelWeaponGift> panelWeaponGift;
     std::string slotHand_L;
 
     void Show() override;
     void OnClick_Next();
-    /// 100 more coins for a watched video, again for every video.
+    /// 100 more coins for a watched video, again for every video; with no internet, the
+    /// no-network notice.
     void RewardedADS();
+    /// With `isChangeWeapon`, puts the weapon in use into the hero's hand and plays getWeapon.
+    /// `timeDelay` is not used.
+    void GetWeapon(bool isChangeWeapon, float timeDelay);
 
 private:
     /// The level's reward: its coin gift on the first win of the unlocked level, else 10.
     int PayReward();
+    /// The weapon gift 2 s from now, at the fifth first completion and every tenth after the
+    /// fifth, while a weapon is still missing.
+    void OfferWeapon(int countToGet);
+    platform::Coroutine Wait();
     platform::Coroutine ShowButton(float seconds);
     platform::Coroutine LoopAnim();
     void PlayRandomWin();

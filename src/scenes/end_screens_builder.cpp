@@ -3,8 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "economy/weapons.h"
 #include "flow/control_canvas.h"
+#include "flow/panel_add_coin.h"
 #include "flow/panel_lose.h"
+#include "flow/panel_weapon_gift.h"
 #include "flow/panel_win.h"
 #include "platform/button.h"
 #include "platform/color.h"
@@ -21,7 +24,12 @@ namespace Zenthar {
 namespace {
 
 const platform::Color kInk = platform::Color::FromBytes(39, 48, 79);
+const platform::Color kShade = platform::Color::FromBytes(14, 18, 51, 190);
 constexpr float kHeroScale = 2.6f;
+/// Where the coin shower's counter stands, above the win screen's frame.
+constexpr platform::Vector2 kCoinFrame{0, 700};
+/// Where the weapon gift shows the weapon.
+constexpr platform::Vector2 kWeaponPlace{0, 110};
 
 /// A dialog panel in the middle of the screen, hidden until shown.
 platform::RectTransform* CreatePanel(const std::string& name, platform::Transform& canvas) {
@@ -64,6 +72,89 @@ platform::Button* CreateButton(const std::string& name, platform::Transform& pan
     return button;
 }
 
+/// A picture that only decorates: taps go through it.
+platform::Image* CreateDecoration(const std::string& name, platform::Transform& parent,
+                                  const std::string& sprite, const ui::Place& place) {
+    platform::Image* image = ui::CreateImage(name, parent, sprite, place);
+    image->raycastTarget = false;
+    return image;
+}
+
+void CreateLights(platform::Transform& parent, platform::Vector2 at, float side,
+                  platform::Ref<platform::Image>& light1, platform::Ref<platform::Image>& light2) {
+    light1 = CreateDecoration("light1", parent, "art/push/light_rays_a",
+                              {{0.5f, 0.5f}, at, {side, side}});
+    light2 = CreateDecoration("light2", parent, "art/push/light_rays_b",
+                              {{0.5f, 0.5f}, at, {side, side}});
+}
+
+/// The coin shower over the win screen: rays behind a coin counter above the frame, and the
+/// coins that fly into it from the reward text. Nothing of it takes taps.
+PanelAddCoin* BuildCoinShower(platform::Transform& panel, platform::Text* txtCoinGift) {
+    platform::RectTransform* root = ui::CreateStretched("PanelAddCoin", panel);
+    auto* shower = root->gameObject().AddComponent<PanelAddCoin>();
+    platform::Transform& at = root->transform();
+    CreateLights(at, kCoinFrame, 560, shower->light1, shower->light2);
+    platform::Image* frame =
+        CreateDecoration("FrameCoin", at, "art/ui/button", {{0.5f, 0.5f}, kCoinFrame, {400, 140}});
+    shower->FrameCoin = frame;
+    CreateDecoration("imgCoinFrame", frame->transform(), "art/ui/coin",
+                     {{0.5f, 0.5f}, {-130, 6}, {110, 110}});
+    shower->txtCoin = CreateLabel("txtCoin", frame->transform(), 64, 6);
+    shower->txtCoin->rectTransform()->SetSizeDelta({230, 110});
+    shower->txtCoin->rectTransform()->SetAnchoredPosition({50, 6});
+    shower->parent = ui::CreateRect(
+        "parent", at, {{0.5f, 0.5f}, kCoinFrame + platform::Vector2{-130, 6}, {10, 10}});
+    shower->imgCoinParent = ui::CreateRect("imgCoinParent", at, {{0.5f, 0.5f}, {0, 180}, {10, 10}});
+    platform::Image* coin =
+        CreateDecoration("imgCoin", at, "art/ui/coin", {{0.5f, 0.5f}, {}, {100, 100}});
+    coin->gameObject().SetActive(false);
+    shower->imgCoin = coin;
+    shower->txtCoinGift = txtCoinGift;
+    root->gameObject().SetActive(false);
+    return shower;
+}
+
+/// One hidden picture per catalogue weapon, as the hero holds it, tilted up.
+void CreateWeaponPictures(PanelWeaponGift& gift, platform::Transform& parent) {
+    for (int32_t index = 0; index < Weapons::Count(); ++index) {
+        const std::string& name = Weapons::GetNameWeapon(index);
+        platform::Image* picture =
+            CreateDecoration("imgWeapon_" + name, parent, "figures/hero/weapons/" + name,
+                             {{0.5f, 0.5f}, kWeaponPlace, {460, 300}});
+        picture->preserveAspect = true;
+        picture->transform().SetLocalEulerAngles({0, 0, 35});
+        picture->gameObject().SetActive(false);
+        gift.listImageWeapon.push_back(picture);
+    }
+}
+
+/// The weapon gift over the win screen, behind a shade that keeps taps from it.
+PanelWeaponGift* BuildWeaponGift(platform::Transform& panel, PanelWin& win) {
+    platform::RectTransform* root = ui::CreateStretched("PanelWeaponGift", panel);
+    root->gameObject().AddComponent<platform::Image>()->SetColor(kShade);
+    auto* gift = root->gameObject().AddComponent<PanelWeaponGift>();
+    platform::Transform& at = root->transform();
+    ui::CreateImage("Frame", at, "art/ui/panel", {{0.5f, 0.5f}, {0, -40}, {900, 1100}});
+    CreateLights(at, kWeaponPlace, 760, gift->light1, gift->light2);
+    platform::Text* title = ui::CreateLocalizedText("txtNewWeapon", at, Key::NewWeapon, 80,
+                                                    {{0.5f, 0.5f}, {0, 400}, {800, 120}});
+    title->bold = true;
+    title->SetColor(kInk);
+    CreateWeaponPictures(*gift, at);
+    platform::Button* get = CreateButton("PanelWeaponGift.OnClickGet", at, Key::Getit, {0, -260},
+                                         [gift] { gift->OnClickGet(); });
+    platform::Image* badge = CreateDecoration("imgADS", get->transform(), "art/ui/video_badge",
+                                              {{0, 0.5f}, {10, 20}, {112, 80}});
+    badge->gameObject().SetActive(false);
+    gift->imgADS = badge;
+    CreateButton("PanelWeaponGift.DontGetWeapon", at, Key::Loseit, {0, -440},
+                 [gift] { gift->DontGetWeapon(); });
+    gift->panelWin = &win;
+    root->gameObject().SetActive(false);
+    return gift;
+}
+
 PanelWin* BuildWin(platform::Transform& canvas) {
     platform::RectTransform* root = CreatePanel("PanelWin", canvas);
     auto* win = root->gameObject().AddComponent<PanelWin>();
@@ -72,6 +163,7 @@ PanelWin* BuildWin(platform::Transform& canvas) {
     win->txtCoinGift = CreateLabel("txtCoinGift", panel, 84, 220);
     win->Hero = CreateHero(panel, "win");
     win->heroWin = {"win", "win_2"};
+    win->getWeapon = "get_item";
     win->slotHand_L = "slotHand_L";
     win->btnContinue = CreateButton("PanelWin.OnClick_Next", panel, Key::Continue, {0, -440},
                                     [win] { win->OnClick_Next(); });
@@ -81,6 +173,8 @@ PanelWin* BuildWin(platform::Transform& canvas) {
                          {{0.5f, 0.5f}, {210, -140}, {320, 130}}, [win] { win->RewardedADS(); });
     win->btnRewardADS = video;
     win->txtRewardADS = CreateLabel("txtRewardADS", video->transform(), 56, 6);
+    win->panelAddCoin = BuildCoinShower(panel, win->txtCoinGift.get());
+    win->panelWeaponGift = BuildWeaponGift(panel, *win);
     return win;
 }
 

@@ -22,7 +22,7 @@ void AddHintCount(ControlCanvas& control, platform::Button& hint) {
     count->rectTransform()->Stretch();
     count->bold = true;
     control.txtHint = count;
-    platform::Image* badge = ui::CreateImage("imgADS_Hint", hint.transform(), "art/ui/badge_video",
+    platform::Image* badge = ui::CreateImage("imgADS_Hint", hint.transform(), "art/ui/video_badge",
                                              {{1, 1}, {-14, -14}, {80, 56}});
     badge->raycastTarget = false;
     badge->gameObject().SetActive(false);

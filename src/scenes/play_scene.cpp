@@ -11,6 +11,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "scenes/board_builder.h"
+#include "scenes/dialogs_builder.h"
 #include "scenes/end_screens_builder.h"
 #include "scenes/help_buttons_builder.h"
 #include "scenes/mission_banner_builder.h"
@@ -71,6 +72,8 @@ void BuildPlayScene() {
     ControlCanvas& control = BuildControlCanvas();
     BuildMissionBanner(control);
     BuildTutorialPanels(control);
+    // Last on the canvas, so that the dialogs draw over its banner and tutorial cards.
+    BuildDialogs(control);
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->buildBoard = BuildBoard;

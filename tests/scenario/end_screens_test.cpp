@@ -1,11 +1,18 @@
 // The end of a level through the driver: the win screen's rewards on a first win and on a
-// replay, its videos, the next level, and the lose screen with its replay.
+// replay, its coin shower, its videos online and offline, the next level, and the lose screen
+// with its replay.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "flow/control_canvas.h"
+#include "flow/panel_add_coin.h"
+#include "flow/panel_win.h"
+#include "platform/device.h"
+#include "platform/text.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/screen_panels.h"
@@ -19,6 +26,17 @@ std::string OneFight(int heroPower) {
         "lanes":[{"nodes":[0,1]}],"hint":[1],"hero":{"node":0,"power":)" +
            std::to_string(heroPower) + R"(,"speed":4},
         "encounters":[{"kind":"Abo","node":1,"power":5}]})";
+}
+
+/// The device out of reach while it lives.
+struct Offline {
+    Offline() { platform::Device::SetOffline(true); }
+    ~Offline() { platform::Device::SetOffline(false); }
+};
+
+bool Shows(const nlohmann::json& state, const std::string& panel) {
+    const nlohmann::json& panels = state["panels"];
+    return std::find(panels.begin(), panels.end(), panel) != panels.end();
 }
 
 constexpr const char* kPlayToTheEnd = R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},
@@ -70,6 +88,34 @@ TEST_F(EndScreens, EveryWatchedVideoOnTheWinScreenPaysAHundredMore) {
     EXPECT_EQ(states[2]["scene"], "GamePlayScene");
     EXPECT_EQ(states[2]["currentLevel"], 2);
     EXPECT_EQ(testing_support::OpenedPanels(states[2]), nlohmann::json::array());
+}
+
+TEST_F(EndScreens, TheCoinShowerCountsEveryPaymentUpInASecondAndGoesAfterTwo) {
+    auto states = Play(10, R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},{"cmd":"dump"},
+        {"cmd":"wait","seconds":1.1},{"cmd":"dump"})");
+    const Zenthar::PanelAddCoin& shower = *Zenthar::ControlCanvas::instance->panelWin->panelAddCoin;
+    EXPECT_TRUE(Shows(states[0], "PanelAddCoin"));
+    EXPECT_EQ(shower.txtCoin->text(), "100") << "from 0 up to the first win's 100";
+    EXPECT_EQ(shower.i, 11) << "eleven coins flew";
+
+    states = game_->Script(R"([{"cmd":"wait","seconds":1},{"cmd":"dump"},
+        {"cmd":"press","button":"PanelWin.RewardedADS"},{"cmd":"ad","action":"finish"},
+        {"cmd":"dump"},{"cmd":"wait","seconds":1.1}])");
+    EXPECT_FALSE(Shows(states[0], "PanelAddCoin"));
+    EXPECT_TRUE(Shows(states[1], "PanelAddCoin")) << "a watched video showers again";
+    EXPECT_EQ(shower.txtCoin->text(), "200");
+}
+
+TEST_F(EndScreens, OfflineTheVideoButtonShowsTheNoNetworkNoticeAndPaysNothing) {
+    Play(10,
+         R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},{"cmd":"wait","seconds":2.5})");
+    const auto states = [this] {
+        const Offline offline;
+        return game_->Script(R"([{"cmd":"press","button":"PanelWin.RewardedADS"},{"cmd":"dump"}])");
+    }();
+    EXPECT_TRUE(Shows(states[0], "PanelNoNetWork"));
+    EXPECT_EQ(states[0]["ad"], nullptr);
+    EXPECT_EQ(states[0]["Coins"], 100);
 }
 
 TEST_F(EndScreens, ALossOpensTheLoseScreenWhoseReplayComesASecondLater) {

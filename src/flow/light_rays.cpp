@@ -1,0 +1,26 @@
+#include "flow/light_rays.h"
+
+#include "platform/image.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+
+namespace Zenthar::LightRays {
+namespace {
+
+void TurnBy(platform::Image* light, float degrees) {
+    if (!light) return;
+    platform::Transform& transform = light->transform();
+    platform::Vector3 angles = transform.localEulerAngles();
+    angles.z += degrees;
+    transform.SetLocalEulerAngles(angles);
+}
+
+}  // namespace
+
+void Turn(platform::Image* light1, platform::Image* light2) {
+    const float turn = kDegreesPerSecond * platform::Time::deltaTime();
+    TurnBy(light1, turn);
+    TurnBy(light2, -turn);
+}
+
+}  // namespace Zenthar::LightRays

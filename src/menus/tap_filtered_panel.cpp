@@ -1,0 +1,20 @@
+#include "menus/tap_filtered_panel.h"
+
+#include "platform/graphic.h"
+
+namespace Zenthar {
+
+void TapFilteredPanel::Start() {
+    if (auto* graphic = GetComponent<platform::Graphic>()) graphic->raycastTarget = true;
+}
+
+void TapFilteredPanel::OnPointerClick(const platform::PointerEvent& /*event*/) {
+    if (++clickCount > 1) return;
+    onAtLeastOneClick.Invoke();
+    Invoke("SingleClick", timeLimit, [this] {
+        onSingleClick.Invoke();
+        clickCount = 0;
+    });
+}
+
+}  // namespace Zenthar

@@ -1,0 +1,158 @@
+#include "scenes/dialogs_builder.h"
+
+#include <string>
+
+#include "flow/control_canvas.h"
+#include "menus/button_rate_star.h"
+#include "menus/panel_no_net_work.h"
+#include "menus/panel_rate.h"
+#include "menus/popup_motion.h"
+#include "menus/popup_no_net_work.h"
+#include "menus/popup_rate.h"
+#include "menus/popup_thank_rate.h"
+#include "platform/button.h"
+#include "platform/canvas_group.h"
+#include "platform/color.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/particle_system.h"
+#include "platform/rect_transform.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+#include "platform/transform.h"
+#include "scenes/ui_factory.h"
+
+namespace Zenthar {
+namespace {
+
+const platform::Color kInk = platform::Color::FromBytes(39, 48, 79);
+const platform::Color kShade = platform::Color::FromBytes(14, 18, 51, 190);
+constexpr int kStars = 5;
+constexpr float kStarSpacing = 160;
+constexpr int kSparklesPerStar = 2;
+
+/// A panel filling the canvas behind a shade that keeps taps from what lies behind it.
+platform::RectTransform* CreateShadedPanel(const std::string& name, platform::Transform& canvas) {
+    platform::RectTransform* root = ui::CreateStretched(name, canvas);
+    root->gameObject().AddComponent<platform::Image>()->SetColor(kShade);
+    root->gameObject().SetActive(false);
+    return root;
+}
+
+/// A popup with the dialog frame, waiting at `y`, drawn at `scale`.
+platform::RectTransform* CreatePopup(const std::string& name, platform::Transform& panel,
+                                     platform::Vector2 size, float y, float scale) {
+    platform::RectTransform* popup = ui::CreateRect(name, panel, {{0.5f, 0.5f}, {0, y}, size});
+    popup->transform().SetLocalScale({scale, scale, scale});
+    ui::CreateImage("Frame", popup->transform(), "art/ui/panel", {{0.5f, 0.5f}, {}, size});
+    popup->gameObject().SetActive(false);
+    return popup;
+}
+
+platform::Text* CreateLabel(platform::Text* text) {
+    text->bold = true;
+    text->SetColor(kInk);
+    return text;
+}
+
+platform::Button* CreateCloseButton(const std::string& name, platform::Transform& popup,
+                                    platform::Vector2 at, std::function<void()> onClick) {
+    return ui::CreateButton(name, popup, "art/push/close_button", "",
+                            {{0.5f, 0.5f}, at, {130, 130}}, std::move(onClick));
+}
+
+/// A burst of golden sparkles around a star.
+platform::ParticleSettings SparkleSettings(float speed) {
+    platform::ParticleSettings sparkle;
+    sparkle.duration = 0.6f;
+    sparkle.looping = false;
+    sparkle.playOnAwake = false;
+    sparkle.rateOverTime = 0;
+    sparkle.bursts = {{0, 10}};
+    sparkle.shape = platform::EmitShape::Circle;
+    sparkle.radius = 0.1f;
+    sparkle.startLifetime = 0.6f;
+    sparkle.startSpeed = speed;
+    sparkle.startSize = 0.3f;
+    sparkle.endSize = 0.05f;
+    sparkle.sprite = platform::Sprite::Load("art/sprites/star");
+    return sparkle;
+}
+
+ButtonRateStar* CreateStar(PanelRate& rate, platform::Transform& group, int number) {
+    const float x = (static_cast<float>(number) - (kStars + 1) / 2.0f) * kStarSpacing;
+    platform::Button* button =
+        ui::CreateButton("PanelRate.CheckAmountStarRate#" + std::to_string(number), group,
+                         "art/ui/rate_star", "", {{0.5f, 0.5f}, {x, 0}, {140, 140}}, nullptr);
+    platform::GameObject& object = button->gameObject();
+    button->AddListener([&rate, &object] { rate.CheckAmountStarRate(object); });
+    auto* star = object.AddComponent<ButtonRateStar>();
+    star->imgStar = platform::Sprite::Load("art/ui/rate_star");
+    star->imgStarYellow = platform::Sprite::Load("art/ui/rate_star_yellow");
+    for (int k = 0; k < kSparklesPerStar; ++k) {
+        auto* sparkle = platform::GameObject::Create("ParticleClickRate", &button->transform());
+        star->listParticleClickRate.push_back(sparkle->AddComponent<platform::ParticleSystem>(
+            SparkleSettings(1.5f + static_cast<float>(k))));
+    }
+    return star;
+}
+
+PopupRate* BuildStarPopup(PanelRate& rate, platform::Transform& panel) {
+    platform::RectTransform* rect =
+        CreatePopup("PopupRate", panel, {900, 720}, PopupMotion::kHiddenY, 1);
+    auto* popup = rect->gameObject().AddComponent<PopupRate>();
+    platform::Transform& at = rect->transform();
+    rate.txtTitle = CreateLabel(ui::CreateText("txtTitle", at, PanelRate::kTitle, 64,
+                                               {{0.5f, 0.5f}, {0, 200}, {780, 120}}));
+    CreateLabel(ui::CreateLocalizedText("txtWeHope", at, Key::WeHope, 46,
+                                        {{0.5f, 0.5f}, {0, 80}, {780, 100}}));
+    platform::RectTransform* group =
+        ui::CreateRect("imgStar", at, {{0.5f, 0.5f}, {0, -120}, {820, 180}});
+    rate.canvasGroupImgStar = group->gameObject().AddComponent<platform::CanvasGroup>();
+    for (int number = 1; number <= kStars; ++number)
+        rate.listButtonRate.push_back(CreateStar(rate, group->transform(), number));
+    CreateCloseButton("PanelRate.OnClick_Exit", at, {380, 290}, [&rate] { rate.OnClick_Exit(); });
+    return popup;
+}
+
+PopupThankRate* BuildThanksPopup(platform::Transform& panel) {
+    platform::RectTransform* rect = CreatePopup("PopupThankRate", panel, {900, 600}, 0, 0);
+    auto* popup = rect->gameObject().AddComponent<PopupThankRate>();
+    platform::Transform& at = rect->transform();
+    CreateLabel(ui::CreateLocalizedText("txtThanksRate", at, Key::ThanksRate, 64,
+                                        {{0.5f, 0.5f}, {0, 40}, {760, 200}}));
+    CreateCloseButton("PopupThankRate.On_Click_Exit", at, {380, 230},
+                      [popup] { popup->On_Click_Exit(); });
+    return popup;
+}
+
+PanelRate* BuildRate(platform::Transform& canvas) {
+    platform::RectTransform* root = CreateShadedPanel("PanelRate", canvas);
+    auto* rate = root->gameObject().AddComponent<PanelRate>();
+    rate->popupRate = BuildStarPopup(*rate, root->transform());
+    rate->popupThankRate = BuildThanksPopup(root->transform());
+    return rate;
+}
+
+PanelNoNetWork* BuildNoNetWork(platform::Transform& canvas) {
+    platform::RectTransform* root = CreateShadedPanel("PanelNoNetWork", canvas);
+    auto* panel = root->gameObject().AddComponent<PanelNoNetWork>();
+    platform::RectTransform* rect =
+        CreatePopup("PopupNoNetWork", root->transform(), {900, 560}, 0, 0);
+    panel->popupNoNetWork = rect->gameObject().AddComponent<PopupNoNetWork>();
+    CreateLabel(ui::CreateLocalizedText("txtNoInternet", rect->transform(), Key::NoInternet, 64,
+                                        {{0.5f, 0.5f}, {0, 60}, {760, 160}}));
+    CreateLabel(ui::CreateLocalizedText("txtTouchScreen", rect->transform(), Key::TouchScreen, 44,
+                                        {{0.5f, 0.5f}, {0, -120}, {760, 90}}));
+    panel->onSingleClick.AddListener([panel] { panel->Hide_(); });
+    return panel;
+}
+
+}  // namespace
+
+void BuildDialogs(ControlCanvas& control) {
+    control.panelRate = BuildRate(control.transform());
+    control.panelNoNetWork = BuildNoNetWork(control.transform());
+}
+
+}  // namespace Zenthar
