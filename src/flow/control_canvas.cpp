@@ -61,6 +61,8 @@ void ControlCanvas::ShowPanelWin() {
 }
 
 void ControlCanvas::_ShowPanelWin() {
+    CheckRate();
+    CheckPush();
     ShowBackdrop(0);
     if (PanelWin* win = panelWin.get()) win->Show();
 }
@@ -69,6 +71,8 @@ void ControlCanvas::ShowPanelLose() {
     if (!imgCanvas) return;
     ShowBackdrop(1);
     platform::Log::Info("lose");
+    CheckRate();
+    CheckPush();
     if (PanelLose* lose = panelLose.get()) lose->Show();
 }
 

@@ -79,12 +79,20 @@ public:
     /// video that paid for it is reported under.
     void Skip(const std::string& adWhere);
 
+    /// At the end of a level: the rate prompt at the configured level and then after every few
+    /// level ends, until the player has rated.
+    void CheckRate();
+    /// At the end of a level: the cross-promotion panel, paced as the rate prompt, unless the
+    /// promoted game is installed or the rate prompt took its turn.
+    void CheckPush();
+
     /// The replay button: the exit click, then the active scene again; nothing stored changes.
     void OnClick_Reset();
     /// The home button: back to "HomeUI_Scene"; no level number changes.
     void OnClick_HomeUI();
 
 private:
+    bool RateShowing() const;
     /// The backdrop behind an end screen, with the win (0) or loss (1) picture; the hint goes.
     void ShowBackdrop(size_t picture);
 };

@@ -20,7 +20,9 @@
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "platform/transform.h"
+#include "scenes/push_panel_builder.h"
 #include "scenes/ui_factory.h"
+#include "services/panel_push.h"
 
 namespace Zenthar {
 namespace {
@@ -151,6 +153,8 @@ PanelNoNetWork* BuildNoNetWork(platform::Transform& canvas) {
 }  // namespace
 
 void BuildDialogs(ControlCanvas& control) {
+    // Under the rating dialog: when both open at a level's end, the rating shows first.
+    control.panelPush = BuildPanelPush(control.transform());
     control.panelRate = BuildRate(control.transform());
     control.panelNoNetWork = BuildNoNetWork(control.transform());
 }
