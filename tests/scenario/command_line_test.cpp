@@ -65,14 +65,22 @@ TEST(CommandLine, AFirstLaunchWinsLevelOneAndTheNextLaunchPlaysFromHome) {
     EXPECT_EQ(won["Level"], 2);
     EXPECT_EQ(won["Coins"], 100);
 
+    // Level 2 along its hint, after closing its tutorial card.
     GameRun second = RunScript(dir, R"([{"cmd":"start"},{"cmd":"wait","seconds":4},
         {"cmd":"press","button":"PanelHomeUI.OnClick_Start"},{"cmd":"wait","seconds":4},
-        {"cmd":"dump"}])");
+        {"cmd":"dump"},{"cmd":"press","button":"PanelTutorial.Hide"},
+        {"cmd":"tap","node":1},{"cmd":"settle","timeout":10},{"cmd":"tap","node":3},
+        {"cmd":"settle","timeout":10},{"cmd":"tap","node":2},{"cmd":"settle","timeout":10},
+        {"cmd":"wait","seconds":3},{"cmd":"dump"}])");
     ASSERT_EQ(second.exitStatus, 0) << second.err;
     const auto playing = second.States().at(0);
     EXPECT_EQ(playing["scene"], "GamePlayScene");
-    EXPECT_EQ(playing["currentLevel"], 1) << "the catalogue's last level, while it is the only one";
+    EXPECT_EQ(playing["currentLevel"], 2);
     EXPECT_EQ(playing["hero"]["ready"], true);
+    const auto wonAgain = second.States().at(1);
+    EXPECT_EQ(wonAgain["panels"][0], "PanelWin");
+    EXPECT_EQ(wonAgain["Level"], 3);
+    EXPECT_EQ(wonAgain["Coins"], 100 + 110) << "level 2's coin gift";
 }
 
 TEST(CommandLine, StoredKeysAreDumpedAndKeptAcrossRuns) {
@@ -132,7 +140,8 @@ const BadRun badScripts[] = {
      "script:0: dump: unknown field \"key\""},
     {"TwoValues", R"([{"cmd":"set","key":"a","int":1,"text":"b"}])",
      "script:0: set: give exactly one"},
-    {"LevelOutside", R"([{"cmd":"load_level","level":2}])", "script:0: load_level: level 2 is not"},
+    {"LevelOutside", R"([{"cmd":"load_level","level":13}])",
+     "script:0: load_level: level 13 is not"},
     {"StartTwice", R"([{"cmd":"start"},{"cmd":"start"}])",
      "script:1: start: the start scene runs once"},
     {"UnknownLanguage", R"([{"cmd":"start"},{"cmd":"language","name":"Klingon"}])",
@@ -222,12 +231,12 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, BrokenContent, testing::ValuesIn(brokenFil
 
 TEST(CommandLine, ALevelWithoutABoardIsABrokenCatalogue) {
     TempDir overlay;
-    testing_support::WriteLevels(overlay, 2);
-    std::filesystem::remove(overlay.path() / "Maps/Map2.json");
+    testing_support::WriteLevels(overlay, 13);  // one more level than ships
+    std::filesystem::remove(overlay.path() / "Maps/Map13.json");
     TempDir dir;
     GameRun run = RunScript(dir, kStartAndLook, {"--assets", overlay.path().string()});
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find("Maps/Map2.json: missing"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Maps/Map13.json: missing"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "settings.db"));
 }
 
