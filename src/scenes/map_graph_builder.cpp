@@ -49,6 +49,7 @@ Locate* BuildNode(const NodeData& data, platform::Transform& root) {
 
     platform::GameObject* mark =
         CreateSprite("markLocation", "art/sprites/mark", {}, &object->transform());
+    mark->transform().SetLocalPosition({0, 0, 0});  // on the node, whatever scale it takes later
     Picture(*mark, kMarkOrder);
     mark->SetActive(data.visited);
     node->markLocation = mark;

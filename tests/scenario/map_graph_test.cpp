@@ -77,6 +77,11 @@ TEST_F(MapGraph, AnAuthoredMarkerLocksItsNodeAndAWayOnNeedsAnUnlockedNeighbour) 
     EXPECT_TRUE(map_->CheckTheWay(Node(0)));
     EXPECT_FALSE(map_->CheckTheWay(Node(1)));
     EXPECT_FALSE(map_->CheckTheWay(Node(3)));
+    // The marker stands on its node, which the board has sized by its height.
+    const platform::Vector3 mark = Node(4)->markLocation->transform().position();
+    const platform::Vector3 node = Node(4)->transform().position();
+    EXPECT_NEAR(mark.x, node.x, 1e-4);
+    EXPECT_NEAR(mark.y, node.y, 1e-4);
 }
 
 TEST_F(MapGraph, NodesAreSizedByHeightExceptOnTheLevelsThatKeepTheirScale) {
