@@ -124,6 +124,9 @@ void PlayerMove::Update() {
 
 void PlayerMove::CompleteArrival() {
     Locate& node = *locateCurrent;
+    // Nothing on the node took the hero over: he stands, rather than running on the spot and
+    // dropping every later tap, which would leave the level without an end.
+    if (PlayerAnimation::statePlayer == StatePlayer::Run && playerAnim) playerAnim->HeroIdle();
     ShowVisited(node);
     MapControl* map = MapControl::instance.get();
     if (map) map->Direct(&node);

@@ -158,7 +158,8 @@ TEST_F(HeroMove, TheTapCommandPressesTheNodeAndTheStateLineFollowsTheWalk) {
     EXPECT_EQ(states[0]["hero"]["ready"], true);
     EXPECT_EQ(states[0]["board"]["nodes"][1]["screen"], states[1]["hero"]["screen"]);
     EXPECT_EQ(states[1]["hero"]["node"], 1);
-    EXPECT_EQ(states[1]["hero"]["state"], "Run") << "nothing on the node returns him to idle";
+    EXPECT_EQ(states[1]["hero"]["state"], "Idle") << "on an empty node he stands and can go on";
+    EXPECT_EQ(states[1]["hero"]["ready"], true);
     EXPECT_EQ(states[1]["board"]["nodes"][1]["locked"], true);
     EXPECT_THROW(game_->Script(R"([{"cmd":"tap","node":9}])"), platform::ExitError);
 }
