@@ -62,6 +62,12 @@ bool Settle(GameSession& session, double seconds) {
     }
 }
 
+void Click(GameSession& session, platform::Vector2 at) {
+    platform::Input::PointerDown(at);
+    platform::Input::PointerUp(at);
+    session.Frame();
+}
+
 Locate* FindNode(int id) {
     const MapControl* map = MapControl::instance.get();
     if (!map) return nullptr;
@@ -76,10 +82,7 @@ bool PressReaches(const Locate& node) {
 }
 
 void PressNode(GameSession& session, const Locate& node) {
-    const platform::Vector2 at = ScreenPointOf(node);
-    platform::Input::PointerDown(at);
-    platform::Input::PointerUp(at);
-    session.Frame();
+    Click(session, ScreenPointOf(node));
 }
 
 }  // namespace Zenthar

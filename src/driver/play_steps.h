@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/vector.h"
 
 namespace Zenthar {
 
@@ -19,6 +20,9 @@ void LoadPlayScene(GameSession& session, int level);
 /// game time pass first.
 bool Settle(GameSession& session, double seconds);
 
+/// A press and release at a screen point through the normal input path; runs one frame.
+void Click(GameSession& session, platform::Vector2 at);
+
 /// The normal board's node with this id; null without one or without a board.
 Locate* FindNode(int id);
 
@@ -26,7 +30,7 @@ Locate* FindNode(int id);
 /// first and no other collider lies above it.
 bool PressReaches(const Locate& node);
 
-/// A press and release at the node's screen point through the normal input path; runs one frame.
+/// A click at the node's screen point.
 void PressNode(GameSession& session, const Locate& node);
 
 }  // namespace Zenthar

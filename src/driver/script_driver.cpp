@@ -100,10 +100,7 @@ void ScriptDriver::PlayLevel(const ScriptCommand& command, int level) {
 }
 
 void ScriptDriver::Click(const ScriptCommand& command) {
-    const platform::Vector2 at{command.fields["x"].get<float>(), command.fields["y"].get<float>()};
-    platform::Input::PointerDown(at);
-    platform::Input::PointerUp(at);
-    session_.Frame();
+    Zenthar::Click(session_, {command.fields["x"].get<float>(), command.fields["y"].get<float>()});
 }
 
 void ScriptDriver::Drag(const ScriptCommand& command) {
@@ -128,9 +125,7 @@ void ScriptDriver::Press(const ScriptCommand& command) {
     for (int waited = 0;; ++waited) {
         auto found = FindPressable(name);
         if (auto* pressable = std::get_if<PressableButton>(&found)) {
-            platform::Input::PointerDown(pressable->centre);
-            platform::Input::PointerUp(pressable->centre);
-            session_.Frame();
+            Zenthar::Click(session_, pressable->centre);
             return;
         }
         if (waited >= patience) Fail(command, std::get<std::string>(found));
