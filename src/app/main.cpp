@@ -104,7 +104,7 @@ int Run(const std::vector<std::string>& args) {
     if (options.script)
         script =
             ParseScript(platform::Resources::ReadFile(*options.script), options.script->string());
-    if (options.headless && !options.script)
+    if (options.headless && !options.script && !options.validate)
         throw platform::BadInput("powerpath: --headless runs a --script");
 
     // Every file a run needs is checked before the store is touched.
