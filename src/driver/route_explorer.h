@@ -15,7 +15,8 @@ struct RouteTally {
 };
 
 /// Plays every route of the board depth first, at most `cap` of them. Each route after the first
-/// replays the taps it shares with the one before from a fresh start, then branches off.
+/// replays the taps it shares with the one before from a fresh start, then branches off. Routes
+/// are known only through what `play` offers and plays, so boards of another kind fit in there.
 RouteTally ExploreRoutes(BoardPlay& play, int cap);
 
 }  // namespace Zenthar
