@@ -11,6 +11,7 @@
 #include "app/window.h"
 #include "driver/command_line.h"
 #include "driver/game_session.h"
+#include "driver/level_validator.h"
 #include "driver/script.h"
 #include "driver/script_driver.h"
 #include "platform/application.h"
@@ -28,9 +29,13 @@ namespace {
 
 using namespace Zenthar;
 
-void SetUpLog(const std::filesystem::path& dataDir) {
+bool LogsToStderr() {
     const char* target = std::getenv("POWERPATH_LOG");
-    if (target && std::string(target) == "stderr") {
+    return target && std::string(target) == "stderr";
+}
+
+void SetUpLog(const std::filesystem::path& dataDir) {
+    if (LogsToStderr()) {
         platform::Log::ToStderr();
     } else {
         platform::Log::ToFile((dataDir / "powerpath.log").string());
@@ -69,6 +74,15 @@ void Play(GameSession& session, Window& window) {
     }
 }
 
+/// --validate: headless and offline over a store in memory, without touching the data folder;
+/// the developer log goes nowhere unless POWERPATH_LOG=stderr asks for it.
+int Validate(const Options& options) {
+    platform::Device::SetOffline(true);
+    platform::Audio::StopRecording();
+    const auto boards = BoardsToValidate(*options.validate, options.level);
+    return RunLevelValidator(boards, options.seed.value_or(kValidationSeed), std::cout, std::cerr);
+}
+
 /// When the process started, for the start-up figure in the log.
 const auto processStart = std::chrono::steady_clock::now();
 
@@ -84,16 +98,19 @@ int Run(const std::vector<std::string>& args) {
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, overlay);
     if (options.seed) platform::Random::Seed(*options.seed);
 
+    if (options.validate && !LogsToStderr()) platform::Log::ToNowhere();
+
     std::vector<ScriptCommand> script;
     if (options.script)
         script =
             ParseScript(platform::Resources::ReadFile(*options.script), options.script->string());
-    if (options.headless && !options.script)
+    if (options.headless && !options.script && !options.validate)
         throw platform::BadInput("powerpath: --headless runs a --script");
 
     // Every file a run needs is checked before the store is touched.
     ValidateContent();
     UseServiceSettings(VeloNetWork::ServiceSettings::Load());
+    if (options.validate) return Validate(options);
     platform::Device::SetOffline(ResolveOffline(options));
     std::unique_ptr<Window> window;
     if (!options.headless) window = Window::Open();

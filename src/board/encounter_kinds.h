@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "flow/levels.h"
 #include "platform/json_fields.h"
 
 namespace Zenthar {
@@ -35,5 +36,9 @@ BotamoValues ReadBotamoValues(platform::JsonFields& fields);
 /// Checks the fields of an encounter of `kind`: the kind must be one the game builds, and its
 /// values those the kind reads, nothing else. Throws BadInput naming the field.
 void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields);
+
+/// Whether an encounter of `kind` can complete `mission`: beaten or rescued, it is what that
+/// mission waits for. False for a kind the game does not build.
+bool CanCompleteMission(const std::string& kind, MissionType mission);
 
 }  // namespace Zenthar

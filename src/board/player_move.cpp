@@ -57,32 +57,54 @@ bool PlayerMove::IsReadyForTap() const {
            PlayerAnimation::statePlayer == StatePlayer::Idle && !isMove;
 }
 
-void PlayerMove::OnLocateSelect(Locate* _locate) {
+TapAnswer PlayerMove::AnswerTap(Locate& tapped) const {
     // Rules 1 to 3 only drop the tap, so their order does not matter.
-    if (HeldByPanels() || !MissionOpen()) return;
-    if (TutorialMap1* hand = TutorialMap1::instance.get()) platform::Destroy(&hand->gameObject());
-    if (Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get()) {
-        if (teleport->stateTele) Teleport(*_locate);
-        return;
-    }
+    if (HeldByPanels() || !MissionOpen()) return TapAnswer::Held;
+    if (const Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get())
+        return teleport->stateTele ? TapAnswer::Teleport : TapAnswer::Dropped;
     MapControl* map = MapControl::instance.get();
     const bool idle = PlayerAnimation::statePlayer == StatePlayer::Idle;
-    if (_locate->IsLock || !idle || isMove ||
-        (map && !map->CheckConnectOfLocate(locateCurrent.get(), _locate))) {
+    if (tapped.IsLock || !idle || isMove ||
+        (map && !map->CheckConnectOfLocate(locateCurrent.get(), &tapped)))
         // Idle and still: the node is locked or the lane blocked, which the player is told.
-        if (!isMove && idle) {
+        return !isMove && idle ? TapAnswer::Refused : TapAnswer::Dropped;
+    if (!tapped.gameObject().activeInHierarchy() || !map ||
+        !map->CheckConnectLocation(locateCurrent.get(), &tapped))
+        return TapAnswer::Dropped;
+    return TapAnswer::Walk;
+}
+
+bool PlayerMove::AcceptsTap(Locate& tapped) const {
+    const TapAnswer answer = AnswerTap(tapped);
+    return answer == TapAnswer::Walk || answer == TapAnswer::Teleport;
+}
+
+void PlayerMove::OnLocateSelect(Locate* _locate) {
+    const TapAnswer answer = AnswerTap(*_locate);
+    if (answer == TapAnswer::Held) return;
+    if (TutorialMap1* hand = TutorialMap1::instance.get()) platform::Destroy(&hand->gameObject());
+    switch (answer) {
+        case TapAnswer::Teleport:
+            Teleport(*_locate);
+            return;
+        case TapAnswer::Refused:
             if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->CanNotMoveToLocate();
             platform::Log::Info("Can't Move Here");
-        }
-        return;
+            return;
+        case TapAnswer::Walk:
+            WalkTo(*_locate);
+            return;
+        case TapAnswer::Held:
+        case TapAnswer::Dropped:
+            return;
     }
-    if (!_locate->gameObject().activeInHierarchy() || !map ||
-        !map->CheckConnectLocation(locateCurrent.get(), _locate))
-        return;
+}
+
+void PlayerMove::WalkTo(Locate& tapped) {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickLocation();
-    locateCurrent = _locate;
-    map->RemoveListDirect();
-    const platform::Vector3 to = _locate->transform().position();
+    locateCurrent = &tapped;
+    if (MapControl* map = MapControl::instance.get()) map->RemoveListDirect();
+    const platform::Vector3 to = tapped.transform().position();
     StartMoveTarget(to, speed);
     if (playerAnim) playerAnim->SetFlipX(transform().position().x > to.x);
 }

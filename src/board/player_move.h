@@ -14,6 +14,15 @@ namespace Zenthar {
 class Locate;
 class PlayerAnimation;
 
+/// What a tap on a node does, as the hero's movement judges it.
+enum class TapAnswer {
+    Held,      ///< a super-power offer or run, a fight panel or a done mission holds every tap
+    Dropped,   ///< ignored without a word: the hero is busy, or no lane joins the nodes
+    Refused,   ///< the node is locked or the lane blocked: the player is told
+    Teleport,  ///< a teleporter is ready: the hero jumps there
+    Walk,      ///< the hero walks there
+};
+
 /// Turns a tap on a node into the hero's walk along a lane, refuses the taps it must (saying so
 /// when the hero is idle), and completes an arrival: the node locks behind him, the arrows show
 /// the ways on, and no way on loses the level.
@@ -44,11 +53,16 @@ public:
     bool FinishAttack() const;
     /// Whether a tap now would be handled rather than dropped by the rules before the walk.
     bool IsReadyForTap() const;
+    /// What a tap on `tapped` would do now: the judgement OnLocateSelect acts on.
+    TapAnswer AnswerTap(Locate& tapped) const;
+    /// Whether a tap on `tapped` now would move the hero (a walk or a teleport).
+    bool AcceptsTap(Locate& tapped) const;
 
 private:
     /// Rules 1 and 3 of a tap: the super-power offer or run, or a fight panel, holds taps.
     static bool HeldByPanels();
     void Teleport(Locate& tapped);
+    void WalkTo(Locate& tapped);
     void CompleteArrival();
     void ShowVisited(Locate& node);
 };

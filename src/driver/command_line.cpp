@@ -14,12 +14,13 @@ std::optional<std::string> Environment(const char* name) {
     return std::string(value);
 }
 
-uint64_t ParseSeed(const std::string& text) {
-    uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+template <class Number>
+Number ParseWholeNumber(const std::string& flag, const std::string& text) {
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
-        throw platform::BadInput("powerpath: --seed: \"" + text + "\" is not a whole number");
-    return seed;
+        throw platform::BadInput("powerpath: " + flag + ": \"" + text + "\" is not a whole number");
+    return number;
 }
 
 }  // namespace
@@ -42,15 +43,23 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--assets") {
             options.assets = value();
         } else if (flag == "--seed") {
-            options.seed = ParseSeed(value());
+            options.seed = ParseWholeNumber<uint64_t>(flag, value());
         } else if (flag == "--script") {
             options.script = value();
         } else if (flag == "--offline") {
             options.offline = true;
+        } else if (flag == "--validate") {
+            options.validate = value();
+        } else if (flag == "--level") {
+            options.level = ParseWholeNumber<int>(flag, value());
         } else {
             throw platform::BadInput("powerpath: " + flag + ": unknown flag (see --help)");
         }
     }
+    if (options.level && !options.validate)
+        throw platform::BadInput("powerpath: --level goes with --validate FILE");
+    if (options.validate && options.script)
+        throw platform::BadInput("powerpath: --validate runs without a --script");
     return options;
 }
 
@@ -68,6 +77,11 @@ std::string Usage() {
            "  --script FILE      runs the JSON list of commands in FILE, then exits\n"
            "  --offline          the device is unreachable: every request fails at once\n"
            "                     (also POWERPATH_OFFLINE=1)\n"
+           "  --validate all|N|FILE [--level N]\n"
+           "                     plays every board, level N's or the board FILE (as level N;\n"
+           "                     default the N of a Map<N>.json name, else the last level)\n"
+           "                     along its hint and every route, headless and offline, and\n"
+           "                     prints a line per board; exit 1 when one fails\n"
            "\n"
            "POWERPATH_CONFIG=FILE replaces assets/config/services.json for a run.\n"
            "\n"

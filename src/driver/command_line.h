@@ -16,6 +16,10 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<std::filesystem::path> script;
     bool offline = false;
+    /// --validate: "all", a level number or a board file.
+    std::optional<std::string> validate;
+    /// --level: the level a board file given to --validate is played as.
+    std::optional<int> level;
 };
 
 /// Reads the flags; an unknown flag or a missing value throws platform::ExitError (bad input).

@@ -1,5 +1,7 @@
 #include "driver/game_session.h"
 
+#include <cmath>
+
 #include "board/board_data.h"
 #include "economy/weapons.h"
 #include "flow/level_loader.h"
@@ -28,6 +30,10 @@ GameSession::~GameSession() {
     engine_.reset();
     if (platform::SettingsStore::Current() == store_.get())
         platform::SettingsStore::SetCurrent(nullptr);
+}
+
+int GameSession::FramesFor(double seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9));
 }
 
 void GameSession::Start() {

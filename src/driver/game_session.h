@@ -14,6 +14,9 @@ class GameSession {
 public:
     /// The length of a scripted frame.
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    /// Frames that `seconds` of game time take: a wait never ends early, and a rounding error in
+    /// the seconds never adds a frame.
+    static int FramesFor(double seconds);
 
     /// Takes the store (the game reads and writes it from now on) and forgets what an earlier
     /// session kept in memory, as a new process would.

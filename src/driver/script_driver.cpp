@@ -2,33 +2,26 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <ostream>
 #include <thread>
 
-#include "board/locate.h"
 #include "board/map_control.h"
-#include "board/player_move.h"
 #include "driver/button_finder.h"
 #include "driver/figure_view.h"
 #include "driver/game_session.h"
 #include "driver/label_sheet.h"
+#include "driver/play_steps.h"
 #include "driver/state_line.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/level_loader.h"
 #include "flow/levels.h"
-#include "flow/variable_system.h"
 #include "localization/localization_manager.h"
-#include "platform/camera.h"
 #include "platform/exit_error.h"
 #include "platform/input.h"
-#include "platform/pointer_pick.h"
 #include "platform/resources.h"
 #include "platform/scene_manager.h"
 #include "platform/scripted_ad_client.h"
 #include "platform/skeleton_data.h"
-#include "platform/transform.h"
-#include "scenes/scenes.h"
 
 namespace Zenthar {
 namespace {
@@ -36,12 +29,6 @@ namespace {
 [[noreturn]] void Fail(const ScriptCommand& command, const std::string& reason) {
     throw platform::BadInput("script:" + std::to_string(command.index) + ": " + command.cmd + ": " +
                              reason);
-}
-
-/// Frames that `seconds` of game time take: a wait never ends early, and a rounding error in
-/// the seconds never adds a frame.
-int FramesFor(double seconds) {
-    return static_cast<int>(std::ceil(seconds / GameSession::kFrameSeconds - 1e-9));
 }
 
 platform::Vector2 Point(const nlohmann::json& pair) {
@@ -60,7 +47,7 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     const auto& f = command.fields;
     if (command.cmd == "quit") return false;
     if (command.cmd == "start") Start(command);
-    if (command.cmd == "wait") session_.Frames(FramesFor(f["seconds"].get<double>()));
+    if (command.cmd == "wait") session_.Frames(GameSession::FramesFor(f["seconds"].get<double>()));
     if (command.cmd == "frames") session_.Frames(f["n"].get<int>());
     if (command.cmd == "dump") Dump(command);
     if (command.cmd == "set") Set(command);
@@ -109,24 +96,17 @@ void ScriptDriver::PlayLevel(const ScriptCommand& command, int level) {
     if (level < 1 || level > Levels::Count())
         Fail(command, "level " + std::to_string(level) + " is not in the catalogue (1-" +
                           std::to_string(Levels::Count()) + ")");
-    CustomPlayerPrefs::SetInt("currentLevel", level);
-    VariableSystem::SetIDLevelSelect(level);
-    platform::SceneManager::LoadScene(kPlayScene);
-    session_.Frame();  // the switch happens at the end of this frame
-    session_.Frame();  // the new scene's first frame: every Start runs
+    LoadPlayScene(session_, level);
 }
 
 void ScriptDriver::Click(const ScriptCommand& command) {
-    const platform::Vector2 at{command.fields["x"].get<float>(), command.fields["y"].get<float>()};
-    platform::Input::PointerDown(at);
-    platform::Input::PointerUp(at);
-    session_.Frame();
+    Zenthar::Click(session_, {command.fields["x"].get<float>(), command.fields["y"].get<float>()});
 }
 
 void ScriptDriver::Drag(const ScriptCommand& command) {
     const platform::Vector2 from = Point(command.fields["from"]);
     const platform::Vector2 to = Point(command.fields["to"]);
-    const int frames = std::max(1, FramesFor(command.fields["seconds"].get<double>()));
+    const int frames = std::max(1, GameSession::FramesFor(command.fields["seconds"].get<double>()));
     platform::Input::PointerDown(from);
     for (int frame = 1; frame < frames; ++frame) {
         session_.Frame();
@@ -141,13 +121,11 @@ void ScriptDriver::Drag(const ScriptCommand& command) {
 void ScriptDriver::Press(const ScriptCommand& command) {
     const std::string name = command.fields["button"].get<std::string>();
     const double timeout = command.fields.value("timeout", 0.0);
-    const int patience = FramesFor(timeout);
+    const int patience = GameSession::FramesFor(timeout);
     for (int waited = 0;; ++waited) {
         auto found = FindPressable(name);
         if (auto* pressable = std::get_if<PressableButton>(&found)) {
-            platform::Input::PointerDown(pressable->centre);
-            platform::Input::PointerUp(pressable->centre);
-            session_.Frame();
+            Zenthar::Click(session_, pressable->centre);
             return;
         }
         if (waited >= patience) Fail(command, std::get<std::string>(found));
@@ -199,37 +177,18 @@ void ScriptDriver::Language(const ScriptCommand& command) {
 
 void ScriptDriver::Tap(const ScriptCommand& command) {
     const int id = command.fields["node"].get<int>();
-    const MapControl* map = MapControl::instance.get();
-    if (!map) Fail(command, "no normal board is shown");
-    const auto node = std::find_if(map->arrayLocate_.begin(), map->arrayLocate_.end(),
-                                   [&](const auto& locate) { return locate && locate->Id == id; });
-    if (node == map->arrayLocate_.end())
-        Fail(command, "the board has no node " + std::to_string(id));
-    const platform::Vector3 world = (*node)->transform().position();
-    const platform::Vector3 screen = platform::Camera::main()->WorldToScreenPoint(world);
-    const platform::Vector2 at{screen.x, screen.y};
-    // What the press there would reach: an interface element above it, or another collider.
-    if (platform::PickInterface(at) || platform::PickWorld(at) != &(*node)->gameObject())
+    if (!MapControl::instance) Fail(command, "no normal board is shown");
+    const Locate* node = FindNode(id);
+    if (!node) Fail(command, "the board has no node " + std::to_string(id));
+    if (!PressReaches(*node))
         Fail(command, "a press at node " + std::to_string(id) + " would not reach it");
-    platform::Input::PointerDown(at);
-    platform::Input::PointerUp(at);
-    session_.Frame();
+    PressNode(session_, *node);
 }
 
 void ScriptDriver::Settle(const ScriptCommand& command) {
     const double timeout = command.fields["timeout"].get<double>();
-    const int patience = FramesFor(timeout);
-    for (int frame = 0;; ++frame) {
-        const PlayerMove* move = PlayerMove::instance.get();
-        if (move && move->IsReadyForTap()) return;
-        const auto panels = ShownPanels();
-        if (std::any_of(panels.begin(), panels.end(),
-                        [](const std::string& p) { return p == "PanelWin" || p == "PanelLose"; }))
-            return;
-        if (frame >= patience)
-            Fail(command, "the hero is not ready after " + std::to_string(timeout) + " s");
-        session_.Frame();
-    }
+    if (!Zenthar::Settle(session_, timeout))
+        Fail(command, "the hero is not ready after " + std::to_string(timeout) + " s");
 }
 
 void ScriptDriver::LabelSheet(const ScriptCommand& command) {

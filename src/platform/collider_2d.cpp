@@ -34,8 +34,11 @@ void Collider2D::SetOffset(Vector2 value) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    Rigidbody2D* body = gameObject().GetComponentInParent<Rigidbody2D>();
-    return body && body->isActiveAndEnabled() ? body : nullptr;
+    if (carrierVersion_ != GameObject::HierarchyVersion()) {
+        carrier_ = gameObject().GetComponentInParent<Rigidbody2D>();
+        carrierVersion_ = GameObject::HierarchyVersion();
+    }
+    return carrier_ && carrier_->isActiveAndEnabled() ? carrier_ : nullptr;
 }
 
 ShapePlacement Collider2D::PlacementUnder(const Transform* body) const {

@@ -79,6 +79,10 @@ private:
     uint64_t serial_ = 0;  ///< order of entry into the world: reports and queries follow it
     b2Fixture* fixture_ = nullptr;
     Build built_;
+    /// The nearest Rigidbody2D at or above the object, enabled or not, as of a hierarchy
+    /// version: the world asks for it every step.
+    mutable Rigidbody2D* carrier_ = nullptr;
+    mutable uint64_t carrierVersion_ = UINT64_MAX;
 };
 
 }  // namespace platform

@@ -234,6 +234,7 @@ void Engine::RemoveComponent(Component& component) {
     // A component removed on its own is freed here; one removed with its object goes with it.
     if (!component.gameObject().pendingDestroy_)
         std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+    ++GameObject::hierarchyVersion_;
 }
 
 }  // namespace platform

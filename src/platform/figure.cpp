@@ -14,10 +14,9 @@ Figure Figure::Load(const std::string& path) {
 void Figure::Advance(float seconds) {
     if (!state) return;
     state->Update(seconds);
-    Pose();
 }
 
-void Figure::Pose() {
+void Figure::Pose() const {
     if (!state) return;
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();

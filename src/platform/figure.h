@@ -18,10 +18,11 @@ struct Figure {
     /// missing or malformed figure throws BadInput naming the file.
     static Figure Load(const std::string& path);
 
-    /// Moves the state on by `seconds` and poses the skeleton; nothing when empty.
+    /// Moves the state on by `seconds` (its events and completions fire); nothing when empty.
+    /// Only what is drawn needs a pose, so the skeleton takes it when drawn (Pose).
     void Advance(float seconds);
     /// Poses the skeleton from the state as it stands, world transforms included.
-    void Pose();
+    void Pose() const;
 };
 
 }  // namespace platform

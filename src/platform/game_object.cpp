@@ -35,6 +35,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& attached = *component;
     components_.push_back(std::move(component));
+    ++hierarchyVersion_;
     Engine::Current().Register(attached);
 }
 

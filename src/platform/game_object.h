@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    /// Counts the changes of which components stand where: a component added or removed, an
+    /// object put under another parent. A lookup up or down the hierarchy holds while it stays.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+
 private:
     friend class Engine;
     friend class Transform;
@@ -114,6 +119,7 @@ private:
     SceneSlot sceneSlot_ = SceneSlot::Active;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 /// Removes an object or component at the end of this frame, or `delay` game seconds from now.

@@ -54,9 +54,13 @@ std::optional<PictureHeader> Jpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// A number attribute of the SVG's root element ("width", "height"), or 0.
-int SvgAttribute(const std::string& root, const std::string& name) {
-    const std::regex pattern("\\s" + name + "\\s*=\\s*[\"']([0-9]{1,9}(\\.[0-9]*)?)");
+/// The pattern of a number attribute ("width", "height") of an SVG's root element.
+std::regex AttributePattern(const std::string& name) {
+    return std::regex("\\s" + name + "\\s*=\\s*[\"']([0-9]{1,9}(\\.[0-9]*)?)");
+}
+
+/// The number of the attribute `pattern` finds in the SVG's root element, or 0.
+int SvgAttribute(const std::string& root, const std::regex& pattern) {
     std::smatch match;
     if (!std::regex_search(root, match, pattern)) return 0;
     return static_cast<int>(std::lround(std::stod(match[1].str())));
@@ -64,13 +68,15 @@ int SvgAttribute(const std::string& root, const std::string& name) {
 
 /// An SVG's root element: "<svg" up to the first ">" after it.
 std::optional<PictureHeader> Svg(std::string_view bytes) {
+    // Compiled once: compiling a pattern costs far more than reading a header with it.
+    static const std::regex width = AttributePattern("width");
+    static const std::regex height = AttributePattern("height");
     const size_t start = bytes.find("<svg");
     if (start == std::string_view::npos) return std::nullopt;
     const size_t end = bytes.find('>', start);
     if (end == std::string_view::npos) return std::nullopt;
     const std::string root(bytes.substr(start, end - start));
-    return PictureHeader{PictureFormat::Svg, SvgAttribute(root, "width"),
-                         SvgAttribute(root, "height")};
+    return PictureHeader{PictureFormat::Svg, SvgAttribute(root, width), SvgAttribute(root, height)};
 }
 
 }  // namespace

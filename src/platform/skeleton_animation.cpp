@@ -14,6 +14,7 @@ void SkeletonAnimation::Update() {
 
 void SkeletonAnimation::Draw(const DrawContext& context) const {
     if (!figure_.skeleton) return;
+    figure_.Pose();
     const Transform& placed = transform();
     figure_.skeleton->Draw(context, color(), [&](Vector2 point) {
         return context.camera->WorldToScreenPoint(placed.TransformPoint(point)).xy();

@@ -24,12 +24,12 @@ public:
     /// Playback speed of this figure, on top of the game's time scale.
     float timeScale = 1;
 
-    /// Advances the animation state by the frame's time and poses the skeleton.
+    /// Advances the animation state by the frame's time; the skeleton is posed when drawn.
     void Update() override;
     /// Poses the skeleton from the state as it stands, without advancing it.
     void ForcePoseUpdate() { figure_.Pose(); }
 
-    /// Each slot's attachment, back to front.
+    /// Poses the skeleton, then draws each slot's attachment, back to front.
     void Draw(const DrawContext& context) const override;
 
 private:

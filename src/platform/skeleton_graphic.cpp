@@ -29,6 +29,7 @@ void SkeletonGraphic::Update() {
 void SkeletonGraphic::Draw(const DrawContext& context, float alpha) const {
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     if (!figure_.skeleton || !canvas) return;
+    figure_.Pose();
     const Transform& placed = transform();
     figure_.skeleton->Draw(context, DrawColor(alpha), [&](Vector2 point) {
         return canvas->ToScreen(placed.TransformPoint(point * kCanvasUnitsPerUnit).xy());

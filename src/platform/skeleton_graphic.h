@@ -34,9 +34,9 @@ public:
     const std::shared_ptr<Skeleton>& skeleton() const { return figure_.skeleton; }
     const std::shared_ptr<AnimationState>& animationState() const { return figure_.state; }
 
-    /// Advances the animation state by the frame's time and poses the skeleton.
+    /// Advances the animation state by the frame's time; the skeleton is posed when drawn.
     void Update() override;
-    /// Each slot's attachment, back to front.
+    /// Poses the skeleton, then draws each slot's attachment, back to front.
     void Draw(const DrawContext& context, float alpha) const override;
 
 private:

@@ -45,6 +45,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        SafeDivide(worldScale.y, parentScale.y),
                        SafeDivide(worldScale.z, parentScale.z)};
     }
+    ++GameObject::hierarchyVersion_;
     gameObject_.OnParentChanged(wasActive);
 }
 

@@ -347,6 +347,29 @@ TEST_F(PhysicsTest, GravityPullsDynamicBodiesDownAndTheirTransformsFollow) {
     }
 }
 
+TEST_F(PhysicsTest, AColliderFollowsTheBodyAboveItAsTheHierarchyChanges) {
+    GameObject* carrier = Place("carrier", {0, 0});
+    GameObject* shape = Place("shape", {1, 0});
+    auto* collider = shape->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+
+    auto* body = carrier->AddComponent<Rigidbody2D>();
+    shape->transform().SetParent(&carrier->transform(), true);
+    EXPECT_EQ(collider->attachedRigidbody(), body) << "put under a body";
+
+    auto* own = shape->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(collider->attachedRigidbody(), own) << "the nearest body carries it";
+    own->SetEnabled(false);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr) << "a disabled nearest body carries nothing";
+
+    platform::Destroy(own);
+    engine.Frames(1);
+    EXPECT_EQ(collider->attachedRigidbody(), body) << "the nearest body removed";
+    shape->transform().SetParent(nullptr, true);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr) << "taken out from under the body";
+    Clear({carrier, shape});
+}
+
 TEST_F(PhysicsTest, FixedStepsOfTwoHundredthsFollowScaledFrameTime) {
     struct Case {
         const char* name;

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/vector.h"
+
+namespace Zenthar {
+
+class GameSession;
+class Locate;
+
+/// The end screen on show.
+enum class EndScreen { None, Win, Lose };
+
+/// The win or lose screen shown now, if either is.
+EndScreen ShownEndScreen();
+
+/// "currentLevel" := `IDLevelSelect` := `level`, and the play scene loaded; returns after the new
+/// scene's first frame, when every Start has run.
+void LoadPlayScene(GameSession& session, int level);
+
+/// Runs frames until the hero would take a tap or an end screen shows; false when `seconds` of
+/// game time pass first.
+bool Settle(GameSession& session, double seconds);
+
+/// A press and release at a screen point through the normal input path; runs one frame.
+void Click(GameSession& session, platform::Vector2 at);
+
+/// The normal board's node with this id; null without one or without a board.
+Locate* FindNode(int id);
+
+/// Whether a press at the node's screen point would reach it now: no interface element takes it
+/// first and no other collider lies above it.
+bool PressReaches(const Locate& node);
+
+/// A click at the node's screen point.
+void PressNode(GameSession& session, const Locate& node);
+
+}  // namespace Zenthar

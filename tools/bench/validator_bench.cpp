@@ -1,0 +1,86 @@
+// The level validator over every shipped board (or those of the folder POWERPATH_ASSETS lays
+// over them): the CPU time it takes, cold (the first run of the process) and warm, the game
+// time it plays, and game seconds per CPU second.
+//
+//   ./build/release/tools/bench/validator_bench
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "driver/game_session.h"
+#include "driver/level_validator.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+using namespace Zenthar;
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::optional<std::filesystem::path> Overlay() {
+    const char* folder = std::getenv("POWERPATH_ASSETS");
+    if (!folder || !*folder) return std::nullopt;
+    return std::filesystem::path(folder);
+}
+
+/// What one validation of every board took and played.
+struct Run {
+    double cpuSeconds = 0;
+    double gameSeconds = 0;
+    int routes = 0;
+};
+
+/// Validates every board in a session of its own, as `--validate all` does.
+Run ValidateAll(const std::vector<BoardUnderTest>& boards) {
+    GameSession session(platform::SettingsStore::OpenMemory());
+    Run run;
+    const double start = CpuSeconds();
+    for (const BoardUnderTest& board : boards)
+        run.routes += ValidateBoard(session, board, kValidationSeed).tally.routes;
+    run.cpuSeconds = CpuSeconds() - start;
+    run.gameSeconds = session.engine().clock().unscaledTime();
+    return run;
+}
+
+// The first run is cold: it reads and parses every picture, figure and sound the boards use.
+// The later runs find those kept and show the cost of playing alone.
+void BM_ValidateShippedBoards(benchmark::State& state) {
+    platform::Resources::SetRoots(POWERPATH_ASSET_DIR, Overlay());
+    platform::Log::ToNowhere();
+    platform::Device::SetOffline(true);
+    platform::Audio::StopRecording();
+    const auto boards = BoardsToValidate("all", std::nullopt);
+    const Run cold = ValidateAll(boards);
+    Run warm;
+    for (auto _ : state) {
+        const Run run = ValidateAll(boards);
+        warm.cpuSeconds += run.cpuSeconds;
+        warm.gameSeconds += run.gameSeconds;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["boards"] = static_cast<double>(boards.size());
+    state.counters["routes"] = cold.routes;
+    state.counters["game_s"] = cold.gameSeconds;
+    state.counters["cold_cpu_s"] = cold.cpuSeconds;
+    state.counters["cold_game_s_per_cpu_s"] = cold.gameSeconds / cold.cpuSeconds;
+    state.counters["cpu_s"] = warm.cpuSeconds / runs;
+    state.counters["game_s_per_cpu_s"] = warm.gameSeconds / warm.cpuSeconds;
+}
+BENCHMARK(BM_ValidateShippedBoards)->Iterations(3)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
