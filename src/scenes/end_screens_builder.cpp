@@ -198,10 +198,10 @@ PanelLose* BuildLose(platform::Transform& canvas) {
 
 void BuildReplayAndHome(ControlCanvas& control, platform::Transform& canvas) {
     ui::CreateIconButton("ControlCanvas.OnClick_Reset", canvas, "art/ui/icon_replay",
-                         {{0, 1}, {130, -110}, {200, 140}},
+                         {{0, 1}, {115, -105}, {170, 130}},
                          [&control] { control.OnClick_Reset(); });
     ui::CreateIconButton("ControlCanvas.OnClick_HomeUI", canvas, "art/ui/icon_home",
-                         {{1, 1}, {-130, -110}, {200, 140}},
+                         {{1, 1}, {-115, -105}, {170, 130}},
                          [&control] { control.OnClick_HomeUI(); });
 }
 

@@ -31,17 +31,18 @@ void AddHintCount(ControlCanvas& control, platform::Button& hint) {
 
 }  // namespace
 
-// In the bottom corners, above the advert banner: the top row holds replay, home and the mission.
+// Under home, in the corner that boards keep free of figures; the skip (for developers) under
+// replay.
 void BuildHelpButtons(ControlCanvas& control) {
     platform::Transform& canvas = control.transform();
     platform::Button* hint = ui::CreateIconButton(
         "ControlCanvas.On_Click_Hint", canvas, "art/ui/icon_hint",
-        {{1, 0}, {-130, 240}, {200, 140}}, [&control] { control.On_Click_Hint(); });
+        {{1, 1}, {-115, -232}, {150, 110}}, [&control] { control.On_Click_Hint(); });
     AddHintCount(control, *hint);
     control.btnHint = hint;
     platform::Button* skip = ui::CreateIconButton(
-        "ControlCanvas.On_Click_Skip", canvas, "art/ui/icon_skip", {{0, 0}, {130, 240}, {200, 140}},
-        [&control] { control.On_Click_Skip(); });
+        "ControlCanvas.On_Click_Skip", canvas, "art/ui/icon_skip",
+        {{0, 1}, {115, -232}, {150, 110}}, [&control] { control.On_Click_Skip(); });
     skip->gameObject().SetActive(false);
     control.btnSkip = skip;
 }

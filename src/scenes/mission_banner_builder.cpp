@@ -16,7 +16,7 @@ namespace {
 
 // Under the control canvas (10), so that its end screens cover the banner.
 constexpr int kBannerCanvasOrder = 5;
-// A thin pill across the top edge: clear of the corner buttons (which end 230 units from the
+// A thin pill across the top edge: clear of the corner buttons (which end 200 units from the
 // sides) and of the power labels of a board's topmost figures.
 const ui::Place kBanner{{0.5f, 1}, {0, -42}, {560, 56}};
 const platform::Color kLabel = platform::Color::FromBytes(255, 240, 168);
