@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/light_rays.h"
 #include "flow/variable_system.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -11,6 +10,7 @@
 #include "platform/text.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "presentation/light_rays.h"
 #include "presentation/move_towards.h"
 #include "presentation/utils.h"
 #include "sound/sound_music_manager.h"

@@ -2,7 +2,6 @@
 
 #include "economy/weapons.h"
 #include "flow/end_screen.h"
-#include "flow/light_rays.h"
 #include "flow/no_net_work.h"
 #include "flow/panel_win.h"
 #include "flow/variable_system.h"
@@ -10,6 +9,7 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "presentation/light_rays.h"
 #include "services/tesk_interface.h"
 #include "services/while_alive.h"
 #include "sound/sound_music_manager.h"

@@ -12,21 +12,13 @@
 #include "platform/image.h"
 #include "platform/instance.h"
 #include "platform/text.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "presentation/light_rays.h"
 #include "services/banner_position.h"
 #include "services/tesk_interface.h"
 #include "services/tesk_push_more_games.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
-namespace {
-
-/// How fast the decorative picture turns, counter-clockwise.
-constexpr float kTurnDegreesPerSecond = 99;
-
-}  // namespace
-
 platform::Ref<PanelHomeUI> PanelHomeUI::instance;
 
 void PanelHomeUI::Awake() {
@@ -44,11 +36,7 @@ void PanelHomeUI::Start() {
 }
 
 void PanelHomeUI::Update() {
-    if (!img) return;
-    platform::Transform& turning = img->transform();
-    platform::Vector3 angles = turning.localEulerAngles();
-    angles.z += kTurnDegreesPerSecond * platform::Time::deltaTime();
-    turning.SetLocalEulerAngles(angles);
+    LightRays::Turn(img.get(), nullptr);
 }
 
 void PanelHomeUI::OnEnable() {

@@ -6,23 +6,15 @@
 #include "platform/image.h"
 #include "platform/instance.h"
 #include "platform/text.h"
-#include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
+#include "presentation/light_rays.h"
 #include "services/panel_push.h"
 #include "services/tesk_push_more_games.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
 namespace {
-
-void Turn(platform::Image* light, float degrees) {
-    if (!light) return;
-    platform::Transform& transform = light->transform();
-    platform::Vector3 angles = transform.localEulerAngles();
-    angles.z += degrees;
-    transform.SetLocalEulerAngles(angles);
-}
 
 void SlideTo(platform::Transform& transform, platform::Vector3 place) {
     // A slide replaces one still running the other way.
@@ -39,9 +31,7 @@ void PopupPush::Awake() {
 }
 
 void PopupPush::Update() {
-    const float turn = kLightTurn * platform::Time::deltaTime();
-    Turn(light1.get(), turn);
-    Turn(light2.get(), -turn);
+    LightRays::Turn(light1.get(), light2.get());
 }
 
 void PopupPush::Show() {

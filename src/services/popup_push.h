@@ -19,8 +19,6 @@ class PopupPush : public PanelBase {
 public:
     /// The first one created (a removed one counts as absent).
     static platform::Ref<PopupPush> instance;
-    /// Degrees per second the light rays turn, the second one the other way.
-    static constexpr float kLightTurn = 99;
     /// Seconds a slide in or out lasts.
     static constexpr float kSlideSeconds = 0.25f;
     /// How far below its place the popup waits while hidden, in canvas units.

@@ -1,4 +1,4 @@
-#include "flow/light_rays.h"
+#include "presentation/light_rays.h"
 
 #include "platform/image.h"
 #include "platform/time.h"
