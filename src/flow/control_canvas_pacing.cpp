@@ -1,5 +1,7 @@
 // The canvas's pacing at the end of every level: when the rate prompt and the cross-promotion
 // panel are offered, by the remote settings.
+#include <cstdint>
+
 #include "flow/control_canvas.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/variable_system.h"
@@ -17,8 +19,34 @@ DataRemote Settings() {
     return config ? config->data : DataRemote{};
 }
 
-int CurrentLevel() {
-    return CustomPlayerPrefs::GetInt("currentLevel");
+/// The stored marks of one paced offer: whether it has come once, and the level ends since.
+struct Pacing {
+    bool (*shownFirst)();
+    void (*setShownFirst)(bool);
+    int32_t (*count)();
+    void (*setCount)(int32_t);
+};
+
+constexpr Pacing kRatePacing{&VariableSystem::IsShowRateFirst, &VariableSystem::SetIsShowRateFirst,
+                             &VariableSystem::CountMatchShowRate,
+                             &VariableSystem::SetCountMatchShowRate};
+constexpr Pacing kPushPacing{&VariableSystem::IsShowPushFirst, &VariableSystem::SetIsShowPushFirst,
+                             &VariableSystem::CountMatchShowPush,
+                             &VariableSystem::SetCountMatchShowPush};
+
+/// Counts this level end and answers whether the offer's turn has come: first at the end of
+/// level `levelStartShow`, then at every `indexShow`-th level end after the last turn.
+bool TurnComes(const Pacing& pacing, int32_t levelStartShow, int32_t indexShow) {
+    if (pacing.shownFirst()) {
+        const int32_t count = pacing.count() + 1;
+        pacing.setCount(count);
+        if (count < indexShow) return false;
+    } else {
+        if (CustomPlayerPrefs::GetInt("currentLevel") != levelStartShow) return false;
+        pacing.setShownFirst(true);
+    }
+    pacing.setCount(0);
+    return true;
 }
 
 }  // namespace
@@ -26,15 +54,7 @@ int CurrentLevel() {
 void ControlCanvas::CheckRate() {
     if (VariableSystem::IsRate()) return;
     const DataRemote settings = Settings();
-    if (VariableSystem::IsShowRateFirst()) {
-        const int count = VariableSystem::CountMatchShowRate() + 1;
-        VariableSystem::SetCountMatchShowRate(count);
-        if (count < settings.Rate_indexShow) return;
-    } else {
-        if (CurrentLevel() != settings.Rate_levelStartShow) return;
-        VariableSystem::SetIsShowRateFirst(true);
-    }
-    VariableSystem::SetCountMatchShowRate(0);
+    if (!TurnComes(kRatePacing, settings.Rate_levelStartShow, settings.Rate_indexShow)) return;
     if (PanelRate* rate = panelRate.get()) rate->Show();
 }
 
@@ -50,15 +70,7 @@ void ControlCanvas::CheckPush() {
     if (const Tesk_PushMoreGames* more = Tesk_PushMoreGames::current.get();
         more && more->CheckDownloadedGame())
         return;
-    if (VariableSystem::IsShowPushFirst()) {
-        const int count = VariableSystem::CountMatchShowPush() + 1;
-        VariableSystem::SetCountMatchShowPush(count);
-        if (count < settings.Push_indexShow) return;
-    } else {
-        if (CurrentLevel() != settings.Push_levelStartShow) return;
-        VariableSystem::SetIsShowPushFirst(true);
-    }
-    VariableSystem::SetCountMatchShowPush(0);
+    if (!TurnComes(kPushPacing, settings.Push_levelStartShow, settings.Push_indexShow)) return;
     if (PanelPush* push = panelPush.get()) push->Show();
 }
 
