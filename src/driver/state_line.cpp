@@ -11,6 +11,7 @@
 #include "flow/variable_system.h"
 #include "localization/localization_manager.h"
 #include "platform/audio.h"
+#include "platform/canvas.h"
 #include "platform/class_name.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -36,7 +37,7 @@ ordered_json Mission() {
     return std::string(platform::NameOf(Levels::GetMissionLevel(index)));
 }
 
-/// Panels shown, in the order they are drawn: roots in creation order, each depth first.
+/// The panels shown under `object`, depth first as a tree is drawn.
 void CollectPanels(const platform::GameObject& object, std::vector<std::string>& panels) {
     if (!object.activeSelf()) return;
     for (const auto& component : object.components())
@@ -104,9 +105,13 @@ ordered_json StoredValue(const std::string& key) {
 }  // namespace
 
 std::vector<std::string> ShownPanels() {
+    // The world is drawn first (its roots in creation order), then the canvases in their order.
     std::vector<std::string> panels;
     for (const platform::GameObject* object : platform::Engine::Current().Objects())
-        if (!object->transform().parent()) CollectPanels(*object, panels);
+        if (!object->transform().parent() && !object->GetComponent<platform::Canvas>())
+            CollectPanels(*object, panels);
+    for (const platform::Canvas* canvas : platform::Canvas::All())
+        if (!canvas->transform().parent()) CollectPanels(canvas->gameObject(), panels);
     return panels;
 }
 

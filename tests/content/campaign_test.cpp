@@ -18,6 +18,7 @@
 #include "flow/panel_win.h"
 #include "menus/panel_rate.h"
 #include "support/game_fixture.h"
+#include "support/screen_panels.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(Campaign, ANewPlayerWinsEveryLevelInTurnFromTheFirstLaunch) {
         SCOPED_TRACE("level " + std::to_string(level));
         const nlohmann::json won = WinAlongTheHint(level);
         ASSERT_EQ(won["currentLevel"], level);
-        ASSERT_EQ(won["panels"][0], "PanelWin");
+        ASSERT_EQ(testing_support::OpenedPanels(won)[0], "PanelWin");
         coins += Levels::GetRewardCoin(level - 1);
         EXPECT_EQ(won["Level"], level + 1);
         EXPECT_EQ(won["Coins"], coins);

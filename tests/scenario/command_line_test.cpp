@@ -78,7 +78,7 @@ TEST(CommandLine, AFirstLaunchWinsLevelOneAndTheNextLaunchPlaysFromHome) {
     EXPECT_EQ(playing["currentLevel"], 2);
     EXPECT_EQ(playing["hero"]["ready"], true);
     const auto wonAgain = second.States().at(1);
-    EXPECT_EQ(wonAgain["panels"][0], "PanelWin");
+    EXPECT_EQ(testing_support::OpenedPanels(wonAgain)[0], "PanelWin");
     EXPECT_EQ(wonAgain["Level"], 3);
     EXPECT_EQ(wonAgain["Coins"], 100 + 110) << "level 2's coin gift";
 }

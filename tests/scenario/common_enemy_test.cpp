@@ -93,7 +93,8 @@ TEST_F(CommonEnemy, AKillAllEnemyLevelIsWonByTheLastEnemyOnly) {
     EXPECT_TRUE(EnemyManager::instance->listEnemy.empty());
 
     const auto after = game_->Script(R"([{"cmd":"wait","seconds":3},{"cmd":"dump"}])");
-    EXPECT_EQ(after[0]["panels"][0], "PanelWin") << "the win screen, under its coin shower";
+    EXPECT_EQ(testing_support::OpenedPanels(after[0])[0], "PanelWin")
+        << "the win screen, under its coin shower";
 }
 
 TEST_F(CommonEnemy, ASecondContactWithAFightingEnemyDoesNothing) {
@@ -115,7 +116,7 @@ TEST_F(CommonEnemy, ABeatenGhostFliesIntoTheHeroAndALosingFightEndsTheLevel) {
     ASSERT_EQ(won.size(), 2u);
     EXPECT_EQ(won[0]["hero"]["power"], 14);
     EXPECT_TRUE(EnemyManager::instance == nullptr || EnemyManager::instance->listEnemy.empty());
-    EXPECT_EQ(won[1]["panels"][0], "PanelWin")
+    EXPECT_EQ(testing_support::OpenedPanels(won[1])[0], "PanelWin")
         << "the last ghost, absorbed, wins the KillAllEnemy level";
 
     game_.reset();

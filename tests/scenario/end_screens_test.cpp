@@ -64,6 +64,10 @@ TEST_F(EndScreens, AFirstWinPaysTheGiftAndUnlocksTheNextLevelAndAReplayPaysTen) 
                                      kPlayToTheEnd);
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(testing_support::OpenedPanels(states[0]), nlohmann::json::parse(R"(["PanelWin"])"));
+    const auto& panels = states[0]["panels"];
+    EXPECT_LT(std::find(panels.begin(), panels.end(), "PanelMission"),
+              std::find(panels.begin(), panels.end(), "PanelWin"))
+        << "panels come in draw order: the banner's canvas under the end screens";
     EXPECT_EQ(states[0]["Coins"], 100);
     EXPECT_EQ(states[0]["Level"], 2);
     EXPECT_EQ(states[0]["keys"]["CountToGet"], 1);
