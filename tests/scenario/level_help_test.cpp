@@ -10,6 +10,7 @@
 #include "flow/control_canvas.h"
 #include "flow/panel_lose.h"
 #include "platform/button.h"
+#include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -130,6 +131,22 @@ TEST_F(LevelHelp, TheLoseScreensSkipIsTheSameSkipForItsOwnVideo) {
     EXPECT_EQ(states[1]["Level"], 2);
     EXPECT_EQ(states[1]["keys"]["Played1"], 1);
     EXPECT_EQ(CountLines("have internet"), 1);
+}
+
+TEST_F(LevelHelp, OfflineTheHintVideoAndTheSkipOnlyShowTheNoNetworkNotice) {
+    platform::Device::SetOffline(true);
+    const auto states = Script(R"({"cmd":"set","key":"Hints","int":0},
+        {"cmd":"set","key":"isShowSkipButotn","int":1},{"cmd":"load_level","level":4},
+        {"cmd":"press","button":"ControlCanvas.On_Click_Hint"},{"cmd":"dump"},
+        {"cmd":"wait","seconds":7},{"cmd":"press","button":"ControlCanvas.On_Click_Skip"},
+        {"cmd":"dump"})");
+    platform::Device::SetOffline(false);
+    for (const auto& state : states) {
+        EXPECT_EQ(state["ad"], nullptr);
+        EXPECT_EQ(state["panels"].back(), "PopupNoNetWork") << "the notice, over everything";
+        EXPECT_EQ(state["IDLevelSelect"], 4);
+    }
+    EXPECT_FALSE(HintShown());
 }
 
 }  // namespace
