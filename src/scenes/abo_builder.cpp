@@ -36,9 +36,7 @@ platform::SkeletonAnimation* AddFigure(platform::GameObject& object, const char*
 }
 
 DisciplesBoss* BuildDisciple(platform::Transform& leader, platform::Vector3 spot) {
-    auto* object = platform::GameObject::Create("DisciplesBoss", &leader);
-    object->transform().SetLocalPosition(spot);
-    object->transform().SetLocalScale({kDiscipleScale, kDiscipleScale, 1});
+    platform::GameObject* object = CreateFollower("DisciplesBoss", leader, spot, kDiscipleScale);
     AddFigure(*object, "figures/disciple", "Idle", kFigureOrder - 1);
     auto* disciple = object->AddComponent<DisciplesBoss>();
     disciple->Idle = "Idle";

@@ -36,4 +36,12 @@ platform::TextMesh* AddPowerLabel(platform::GameObject& figure) {
     return text;
 }
 
+platform::GameObject* CreateFollower(const std::string& name, platform::Transform& leader,
+                                     platform::Vector3 spot, float scale) {
+    auto* object = platform::GameObject::Create(name, &leader);
+    object->transform().SetLocalPosition(spot);
+    object->transform().SetLocalScale({scale, scale, 1});
+    return object;
+}
+
 }  // namespace Zenthar

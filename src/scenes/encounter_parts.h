@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/vector.h"
+
 namespace platform {
 class GameObject;
 class TextMesh;
@@ -16,6 +18,11 @@ class Locate;
 /// the hero's body enters.
 platform::GameObject* CreateEncounterObject(const std::string& name, const Locate& node,
                                             platform::Transform& root, float radius);
+
+/// A smaller follower of an encounter's leader (a disciple, a ghost of a group), standing at
+/// `spot` beside it.
+platform::GameObject* CreateFollower(const std::string& name, platform::Transform& leader,
+                                     platform::Vector3 spot, float scale);
 
 /// A power number standing above a figure on the board.
 platform::TextMesh* AddPowerLabel(platform::GameObject& figure);

@@ -55,9 +55,8 @@ void BuildObake(const EncounterData& encounter, const Locate& node, platform::Tr
     auto* action = object->AddComponent<ObakeAction_NormalMode>();
     action->CanvasHP = &properties->txtAmount->gameObject();
     for (int i = 0; i < values.ghosts; ++i) {
-        auto* ghost = platform::GameObject::Create("Obake group", &object->transform());
-        ghost->transform().SetLocalPosition(kGhostSpots[i]);
-        ghost->transform().SetLocalScale({kGhostScale, kGhostScale, 1});
+        platform::GameObject* ghost =
+            CreateFollower("Obake group", object->transform(), kGhostSpots[i], kGhostScale);
         action->listObake.emplace_back(AddGhost(*ghost, kFigureOrder - 1));
     }
 
