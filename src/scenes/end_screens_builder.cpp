@@ -173,6 +173,10 @@ PanelWin* BuildWin(platform::Transform& canvas) {
                          {{0.5f, 0.5f}, {210, -140}, {320, 130}}, [win] { win->RewardedADS(); });
     win->btnRewardADS = video;
     win->txtRewardADS = CreateLabel("txtRewardADS", video->transform(), 56, 6);
+    // The badge on the button's corner says the coins come with a video.
+    ui::CreateImage("imgADS", video->transform(), "art/ui/video_badge",
+                    {{0, 1}, {10, -6}, {84, 60}})
+        ->raycastTarget = false;
     win->panelAddCoin = BuildCoinShower(panel, win->txtCoinGift.get());
     win->panelWeaponGift = BuildWeaponGift(panel, *win);
     return win;
