@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/draw_context.h"
 #include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
 #include "platform/transform.h"
@@ -121,8 +122,17 @@ Particle ParticleSystem::Spawn() const {
     const Vector2 heading = Direction(Heading());
     const float offset =
         settings.shape == EmitShape::Circle ? settings.radius * std::sqrt(Random::value()) : 0;
-    return {transform().position().xy() + heading * offset, heading * settings.startSpeed, 0,
+    return {EmitOrigin() + heading * offset, heading * settings.startSpeed, 0,
             settings.startLifetime};
+}
+
+Vector2 ParticleSystem::EmitOrigin() const {
+    const RectTransform* rect = gameObject().GetComponentInParent<RectTransform>();
+    const Camera* camera = Camera::main();
+    if (!rect || !rect->canvas() || !camera) return transform().position().xy();
+    const RectTransform::Area area = rect->ScreenArea();
+    const Vector2 centre = area.min + area.size * 0.5f;
+    return camera->ScreenToWorldPoint({centre.x, centre.y, 0}).xy();
 }
 
 float ParticleSystem::Heading() const {

@@ -24,6 +24,9 @@ struct Particle {
 /// platform::Random, so a seeded run repeats exactly; the motion does not depend on the frame
 /// length.
 ///
+/// Under a canvas's rect it emits from the world point behind the rect's centre and is drawn with
+/// the canvas, in its tree order, so sparkles can burst over an interface picture.
+///
 ///   auto* steam = object->AddComponent<ParticleSystem>(steamSettings);
 ///   steam->SetPlaybackSpeed(0.25f);
 class ParticleSystem : public Renderer2D {
@@ -58,6 +61,9 @@ public:
     Color ColorOf(const Particle& particle) const;
     /// The width a particle shows at its age, in world units.
     float SizeOf(const Particle& particle) const;
+    /// Where new particles start: its own position, or under a canvas's rect, the world point
+    /// the main camera shows at the rect's centre.
+    Vector2 EmitOrigin() const;
 
     void OnEnable() override;
     void OnDisable() override;

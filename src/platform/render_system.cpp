@@ -29,7 +29,7 @@ std::vector<const Renderer2D*> WorldDrawings() {
     for (const GameObject* object : Engine::Current().Objects())
         for (const auto& component : object->components())
             if (auto* drawing = dynamic_cast<const Renderer2D*>(component.get());
-                drawing && drawing->isActiveAndEnabled())
+                drawing && drawing->isActiveAndEnabled() && !object->GetComponentInParent<Canvas>())
                 drawings.push_back(drawing);
     // Objects come in creation order, so equal keys keep it.
     std::stable_sort(drawings.begin(), drawings.end(),
@@ -44,10 +44,15 @@ std::vector<const Renderer2D*> WorldDrawings() {
 void DrawTree(const Transform& node, const DrawContext& context) {
     const GameObject& object = node.gameObject();
     if (!object.activeSelf()) return;
-    for (const auto& component : object.components())
+    for (const auto& component : object.components()) {
         if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
             graphic && graphic->isActiveAndEnabled())
             graphic->Draw(context, CanvasGroup::AlphaAt(object));
+        // A world drawing inside the canvas (sparkles over a button) comes in the tree's order.
+        if (auto* drawing = dynamic_cast<const Renderer2D*>(component.get());
+            drawing && drawing->isActiveAndEnabled() && context.camera)
+            drawing->Draw(context);
+    }
     for (const Transform* child : node.children()) DrawTree(*child, context);
 }
 

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
+#include "platform/image.h"
 #include "platform/particle_system.h"
 #include "platform/random.h"
+#include "platform/rect_transform.h"
 #include "platform/render_system.h"
 #include "platform/screen.h"
 #include "platform/sprite.h"
+#include "scenes/ui_factory.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -310,6 +314,28 @@ TEST_F(ParticlesTest, EachParticleIsDrawnWhereItIsAsADotOrItsPicture) {
         EXPECT_EQ(MiddleRed() - background > 0.5f, row.seen);
         emitter->gameObject().SetActive(false);
     }
+}
+
+TEST_F(ParticlesTest, UnderACanvasRectItBurstsFromTheRectAndDrawsOverTheCanvasPictures) {
+    GameObject::Create("camera")->AddComponent<Camera>();
+    platform::Canvas* canvas = Zenthar::ui::CreateCanvas("Canvas");
+    platform::Image* cover = Zenthar::ui::CreateImage("Cover", canvas->transform(), "", {});
+    cover->rectTransform()->Stretch();
+    cover->SetColor(platform::Color::FromBytes(0, 0, 255));
+    platform::RectTransform* star =
+        Zenthar::ui::CreateRect("Star", canvas->transform(), {{0.5f, 0.5f}, {0, 0}, {100, 100}});
+    auto* object = GameObject::Create("sparkle", &star->transform());
+    ParticleSystem* emitter =
+        object->AddComponent<ParticleSystem>(ParticleSettings{.playOnAwake = false,
+                                                              .startSpeed = 0,
+                                                              .startSize = 1,
+                                                              .endSize = 1,
+                                                              .startColor = {1, 0, 0, 1}});
+    emitter->Emit(1);
+    const Vector2 at = emitter->particles().at(0).position;
+    EXPECT_NEAR(at.x, 0, 1e-3) << "the world point behind the rect's centre";
+    EXPECT_NEAR(at.y, 0, 1e-3);
+    EXPECT_GT(MiddleRed(), 0.5f) << "drawn with the canvas, over its cover";
 }
 
 }  // namespace
