@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/exit_error.h"
-#include "platform/input.h"
+#include "platform/core/engine.h"
+#include "platform/base/exit_error.h"
+#include "platform/ui/input.h"
 
 namespace Zenthar {
 namespace {

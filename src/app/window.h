@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/render_system.h"
+#include "platform/render/render_system.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,9 +1,9 @@
 #include "board/arrow_yellow.h"
 
-#include "platform/game_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/transform.h"
-#include "platform/tween.h"
+#include "platform/core/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/core/transform.h"
+#include "platform/anim/tween.h"
 
 namespace Zenthar {
 namespace {

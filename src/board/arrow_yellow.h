@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/prefab.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/prefab.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

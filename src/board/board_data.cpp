@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/encounter_kinds.h"
-#include "platform/json_fields.h"
-#include "platform/resources.h"
+#include "platform/io/json_fields.h"
+#include "platform/io/resources.h"
 
 namespace Zenthar {
 namespace {

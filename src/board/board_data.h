@@ -6,7 +6,7 @@
 
 #include "board/state_connect.h"
 #include "flow/levels.h"
-#include "platform/vector.h"
+#include "platform/base/vector.h"
 
 namespace Zenthar {
 

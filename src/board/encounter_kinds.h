@@ -2,7 +2,7 @@
 #include <string>
 
 #include "flow/levels.h"
-#include "platform/json_fields.h"
+#include "platform/io/json_fields.h"
 
 namespace Zenthar {
 

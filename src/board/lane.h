@@ -1,6 +1,6 @@
 #pragma once
 #include "board/state_connect.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

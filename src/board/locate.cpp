@@ -6,9 +6,9 @@
 
 #include "board/road_look.h"
 #include "flow/custom_player_prefs.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text_mesh.h"
-#include "platform/transform.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/core/transform.h"
 
 namespace Zenthar {
 namespace {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/event.h"
-#include "platform/game_object.h"
-#include "platform/pointer.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/pointer.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
 
 namespace platform {
 class SpriteRenderer;

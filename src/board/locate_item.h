@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -4,9 +4,9 @@
 
 #include "board/locate.h"
 #include "flow/control_canvas.h"
-#include "platform/game_object.h"
-#include "platform/instance.h"
-#include "platform/transform.h"
+#include "platform/core/game_object.h"
+#include "platform/core/instance.h"
+#include "platform/core/transform.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

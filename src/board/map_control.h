@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "board/lane.h"
-#include "platform/component.h"
-#include "platform/coroutine.h"
-#include "platform/prefab.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/prefab.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "flow/variable_system.h"
-#include "platform/animation_state.h"
-#include "platform/game_object.h"
-#include "platform/particle_system.h"
-#include "platform/random.h"
-#include "platform/skeleton.h"
-#include "platform/skeleton_data.h"
+#include "platform/anim/animation_state.h"
+#include "platform/core/game_object.h"
+#include "platform/anim/particle_system.h"
+#include "platform/base/random.h"
+#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_data.h"
 #include "presentation/random_anim.h"
 #include "sound/sound_music_manager.h"
 

@@ -4,8 +4,8 @@
 
 #include "board/state_player.h"
 #include "board/weapon.h"
-#include "platform/coroutine.h"
-#include "platform/ref.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
 #include "presentation/setup_animation.h"
 
 namespace platform {

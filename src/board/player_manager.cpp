@@ -1,6 +1,6 @@
 #include "board/player_manager.h"
 
-#include "platform/instance.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
 
 namespace platform {
 class Image;

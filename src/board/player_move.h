@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/vector.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/base/vector.h"
 
 namespace platform {
 class Collider2D;

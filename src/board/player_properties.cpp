@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/instance.h"
-#include "platform/text_mesh.h"
+#include "platform/core/instance.h"
+#include "platform/render/text_mesh.h"
 
 namespace Zenthar {
 

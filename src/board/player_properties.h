@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/coroutine.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class TextMesh;

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ref.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Zenthar {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/enum_names.h"
+#include "platform/base/enum_names.h"
 
 namespace Zenthar {
 

@@ -2,9 +2,9 @@
 
 #include "board/player_animation.h"
 #include "board/player_manager.h"
-#include "platform/log.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/base/log.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "presentation/move_towards.h"
 #include "presentation/random_anim.h"
 

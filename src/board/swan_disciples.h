@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/vector.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/base/vector.h"
 #include "presentation/setup_animation.h"
 
 namespace Zenthar {

@@ -1,11 +1,11 @@
 #include "board/tutorial_panel.h"
 
 #include "flow/custom_player_prefs.h"
-#include "platform/camera.h"
-#include "platform/instance.h"
-#include "platform/screen.h"
-#include "platform/sprite_renderer.h"
-#include "platform/transform.h"
+#include "platform/render/camera.h"
+#include "platform/core/instance.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/core/transform.h"
 
 namespace Zenthar {
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "flow/panel_base.h"
-#include "platform/ref.h"
-#include "platform/vector.h"
+#include "platform/core/ref.h"
+#include "platform/base/vector.h"
 
 namespace platform {
 class SpriteRenderer;

@@ -9,7 +9,7 @@
 #include "driver/game_session.h"
 #include "driver/play_steps.h"
 #include "flow/levels.h"
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 namespace Zenthar {
 namespace {

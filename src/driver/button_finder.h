@@ -2,7 +2,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/vector.h"
+#include "platform/base/vector.h"
 
 namespace platform {
 class Button;

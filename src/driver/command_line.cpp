@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "platform/exit_error.h"
+#include "platform/base/exit_error.h"
 
 namespace Zenthar {
 namespace {

@@ -2,9 +2,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine.h"
-#include "platform/render_system.h"
-#include "platform/settings_store.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_system.h"
+#include "platform/io/settings_store.h"
 
 namespace Zenthar {
 

@@ -1,12 +1,12 @@
 #include "driver/label_sheet.h"
 
 #include "localization/key.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/ui/canvas.h"
+#include "platform/base/color.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {

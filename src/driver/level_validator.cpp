@@ -8,10 +8,10 @@
 #include "driver/game_session.h"
 #include "flow/level_loader.h"
 #include "flow/levels.h"
-#include "platform/enum_names.h"
-#include "platform/exit_error.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/resources.h"
+#include "platform/io/settings_store.h"
 
 namespace Zenthar {
 namespace {

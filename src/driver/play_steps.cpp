@@ -11,12 +11,12 @@
 #include "flow/panel_lose.h"
 #include "flow/panel_win.h"
 #include "flow/variable_system.h"
-#include "platform/camera.h"
-#include "platform/game_object.h"
-#include "platform/input.h"
-#include "platform/pointer_pick.h"
-#include "platform/scene_manager.h"
-#include "platform/transform.h"
+#include "platform/render/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/input.h"
+#include "platform/ui/pointer_pick.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/transform.h"
 #include "scenes/scenes.h"
 
 namespace Zenthar {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "localization/language_choose.h"
-#include "platform/exit_error.h"
+#include "platform/base/exit_error.h"
 
 namespace Zenthar {
 namespace {

@@ -16,12 +16,12 @@
 #include "flow/level_loader.h"
 #include "flow/levels.h"
 #include "localization/localization_manager.h"
-#include "platform/exit_error.h"
-#include "platform/input.h"
-#include "platform/resources.h"
-#include "platform/scene_manager.h"
-#include "platform/scripted_ad_client.h"
-#include "platform/skeleton_data.h"
+#include "platform/base/exit_error.h"
+#include "platform/ui/input.h"
+#include "platform/io/resources.h"
+#include "platform/core/scene_manager.h"
+#include "platform/clients/scripted_ad_client.h"
+#include "platform/anim/skeleton_data.h"
 
 namespace Zenthar {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "driver/script.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

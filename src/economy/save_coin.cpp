@@ -3,8 +3,8 @@
 #include <string>
 
 #include "flow/variable_system.h"
-#include "platform/instance.h"
-#include "platform/text.h"
+#include "platform/core/instance.h"
+#include "platform/ui/text.h"
 
 namespace Zenthar {
 namespace {

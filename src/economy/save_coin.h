@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class Text;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flow/variable_system.h"
-#include "platform/text.h"
+#include "platform/ui/text.h"
 
 namespace Zenthar {
 

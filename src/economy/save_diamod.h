@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class Text;

@@ -5,8 +5,8 @@
 #include "board/weapon.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/variable_system.h"
-#include "platform/json_fields.h"
-#include "platform/resources.h"
+#include "platform/io/json_fields.h"
+#include "platform/io/resources.h"
 
 namespace Zenthar {
 namespace {

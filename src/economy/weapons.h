@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "flow/resource_asset.h"
-#include "platform/enum_names.h"
-#include "platform/vector.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/vector.h"
 
 namespace Zenthar {
 

@@ -6,7 +6,7 @@
 #include "encounters/abo_animation.h"
 #include "encounters/abo_properties.h"
 #include "encounters/enemy_manager.h"
-#include "platform/instance.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

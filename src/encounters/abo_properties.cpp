@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text_mesh.h"
+#include "platform/render/text_mesh.h"
 
 namespace Zenthar {
 

@@ -8,11 +8,11 @@
 #include "encounters/botamo_animation.h"
 #include "encounters/mission_win.h"
 #include "flow/variable_system.h"
-#include "platform/collider_2d.h"
-#include "platform/game_object.h"
-#include "platform/instance.h"
-#include "platform/text_mesh.h"
-#include "platform/transform.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/core/game_object.h"
+#include "platform/core/instance.h"
+#include "platform/render/text_mesh.h"
+#include "platform/core/transform.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

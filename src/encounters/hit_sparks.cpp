@@ -1,6 +1,6 @@
 #include "encounters/hit_sparks.h"
 
-#include "platform/particle_system.h"
+#include "platform/anim/particle_system.h"
 #include "presentation/random_anim.h"
 
 namespace Zenthar {

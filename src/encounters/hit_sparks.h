@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/coroutine.h"
-#include "platform/ref.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class ParticleSystem;

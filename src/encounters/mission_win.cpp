@@ -6,7 +6,7 @@
 #include "flow/control_canvas.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

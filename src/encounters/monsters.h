@@ -1,6 +1,6 @@
 #pragma once
 #include "encounters/enemy_type.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace Zenthar {
 

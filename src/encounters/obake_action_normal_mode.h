@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

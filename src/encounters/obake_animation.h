@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "encounters/hit_sparks.h"
-#include "platform/coroutine.h"
-#include "platform/ref.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
 #include "presentation/setup_animation.h"
 
 namespace Zenthar {

@@ -3,7 +3,7 @@
 #include "encounters/obake_action_normal_mode.h"
 #include "encounters/obake_animation.h"
 #include "encounters/obake_properties.h"
-#include "platform/instance.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

@@ -1,7 +1,7 @@
 #include "flow/change_image_bg.h"
 
 #include "flow/level_infor.h"
-#include "platform/instance.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

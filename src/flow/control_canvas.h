@@ -4,8 +4,8 @@
 #include <string>
 
 #include "menus/panel_mission.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class Button;

@@ -2,9 +2,9 @@
 
 #include "flow/custom_player_prefs.h"
 #include "menus/panel_tutorial.h"
-#include "platform/canvas_group.h"
-#include "platform/game_object.h"
-#include "platform/instance.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/core/game_object.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/settings_store.h"
+#include "platform/io/settings_store.h"
 
 namespace Zenthar {
 namespace {

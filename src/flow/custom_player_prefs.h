@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/date_time.h"
+#include "platform/base/date_time.h"
 
 namespace Zenthar {
 

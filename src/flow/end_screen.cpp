@@ -5,11 +5,11 @@
 #include "flow/levels.h"
 #include "flow/variable_system.h"
 #include "localization/localization_manager.h"
-#include "platform/case_mapping.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/skeleton.h"
-#include "platform/skeleton_graphic.h"
+#include "platform/text/case_mapping.h"
+#include "platform/core/game_object.h"
+#include "platform/base/log.h"
+#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "telemetry/log_manager.h"
 
 namespace Zenthar::EndScreen {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/enum_names.h"
+#include "platform/base/enum_names.h"
 
 namespace Zenthar {
 

@@ -3,7 +3,7 @@
 #include "economy/weapons.h"
 #include "flow/custom_player_prefs.h"
 #include "flow/variable_system.h"
-#include "platform/instance.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

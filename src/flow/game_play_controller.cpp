@@ -4,8 +4,8 @@
 #include "flow/custom_player_prefs.h"
 #include "flow/game_manager.h"
 #include "flow/levels.h"
-#include "platform/instance.h"
-#include "platform/scene_manager.h"
+#include "platform/core/instance.h"
+#include "platform/core/scene_manager.h"
 
 namespace Zenthar {
 

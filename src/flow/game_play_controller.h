@@ -1,7 +1,7 @@
 #pragma once
 #include "board/player_properties.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -1,7 +1,7 @@
 #include "flow/level_infor.h"
 
-#include "platform/animation_state.h"
-#include "platform/instance.h"
+#include "platform/anim/animation_state.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

@@ -4,9 +4,9 @@
 #include "flow/custom_player_prefs.h"
 #include "flow/game_play_controller.h"
 #include "flow/level_infor.h"
-#include "platform/engine.h"
-#include "platform/instance.h"
-#include "platform/resources.h"
+#include "platform/core/engine.h"
+#include "platform/core/instance.h"
+#include "platform/io/resources.h"
 
 namespace Zenthar {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "board/board_data.h"
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

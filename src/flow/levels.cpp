@@ -1,7 +1,7 @@
 #include "flow/levels.h"
 
-#include "platform/json_fields.h"
-#include "platform/resources.h"
+#include "platform/io/json_fields.h"
+#include "platform/io/resources.h"
 
 namespace Zenthar {
 namespace {

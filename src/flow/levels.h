@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "flow/resource_asset.h"
-#include "platform/enum_names.h"
+#include "platform/base/enum_names.h"
 
 namespace Zenthar {
 

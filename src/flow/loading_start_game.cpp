@@ -4,7 +4,7 @@
 #include "flow/game_manager.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

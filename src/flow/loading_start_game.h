@@ -2,9 +2,9 @@
 #include <string>
 
 #include "flow/panel_base.h"
-#include "platform/coroutine.h"
-#include "platform/ref.h"
-#include "platform/slider.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
+#include "platform/ui/slider.h"
 
 namespace Zenthar {
 

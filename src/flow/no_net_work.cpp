@@ -2,7 +2,7 @@
 
 #include "flow/control_canvas.h"
 #include "menus/panel_no_net_work.h"
-#include "platform/device.h"
+#include "platform/os/device.h"
 
 namespace Zenthar::NoNetWork {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "flow/variable_system.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "presentation/light_rays.h"
 #include "presentation/move_towards.h"
 #include "presentation/utils.h"

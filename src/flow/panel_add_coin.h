@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "flow/panel_base.h"
-#include "platform/coroutine.h"
-#include "platform/ref.h"
-#include "platform/tween.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
+#include "platform/anim/tween.h"
 
 namespace platform {
 class Image;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "flow/panel_base.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class Button;

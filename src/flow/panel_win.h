@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "flow/panel_base.h"
-#include "platform/coroutine.h"
-#include "platform/ref.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class Button;

@@ -7,7 +7,7 @@
 #include "flow/levels.h"
 #include "flow/variable_system.h"
 #include "menus/panel_home_ui.h"
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -2,7 +2,7 @@
 
 #include "flow/custom_player_prefs.h"
 #include "flow/levels.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace Zenthar {
 

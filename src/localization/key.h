@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "platform/enum_names.h"
+#include "platform/base/enum_names.h"
 
 namespace Zenthar {
 

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "localization/key.h"
-#include "platform/exit_error.h"
-#include "platform/resources.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/resources.h"
 
 namespace Zenthar {
 namespace {

@@ -6,11 +6,11 @@
 #include "localization/device_language.h"
 #include "localization/language_table.h"
 #include "localization/notification_center.h"
-#include "platform/device.h"
-#include "platform/exit_error.h"
-#include "platform/game_object.h"
-#include "platform/instance.h"
-#include "platform/log.h"
+#include "platform/os/device.h"
+#include "platform/base/exit_error.h"
+#include "platform/core/game_object.h"
+#include "platform/core/instance.h"
+#include "platform/base/log.h"
 
 namespace Zenthar {
 platform::Ref<LocalizationManager> LocalizationManager::instance;

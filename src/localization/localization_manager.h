@@ -5,8 +5,8 @@
 
 #include "localization/key.h"
 #include "localization/language_choose.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -4,9 +4,9 @@
 
 #include "localization/localization_manager.h"
 #include "localization/notification_center.h"
-#include "platform/case_mapping.h"
-#include "platform/game_object.h"
-#include "platform/text.h"
+#include "platform/text/case_mapping.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/text.h"
 
 namespace Zenthar {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "localization/key.h"
 #include "localization/notification.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace Zenthar {
 

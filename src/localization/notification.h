@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

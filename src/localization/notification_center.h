@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "localization/notification.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class ParticleSystem;

@@ -1,6 +1,6 @@
 #include "menus/logo_home_anim_controller.h"
 
-#include "platform/animation_state.h"
+#include "platform/anim/animation_state.h"
 
 namespace Zenthar {
 

@@ -4,8 +4,8 @@
 #include "flow/levels.h"
 #include "flow/variable_system.h"
 #include "localization/localization_manager.h"
-#include "platform/slider.h"
-#include "platform/text.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace Zenthar {
 

@@ -4,7 +4,7 @@
 
 #include "flow/panel_base.h"
 #include "localization/key.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class Slider;

@@ -1,7 +1,7 @@
 #include "menus/panel_no_net_work.h"
 
 #include "menus/popup_no_net_work.h"
-#include "platform/instance.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

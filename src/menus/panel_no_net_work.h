@@ -1,6 +1,6 @@
 #pragma once
 #include "menus/tap_filtered_panel.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "flow/panel_base.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class CanvasGroup;

@@ -1,8 +1,8 @@
 #include "menus/popup_motion.h"
 
-#include "platform/game_object.h"
-#include "platform/transform.h"
-#include "platform/tween.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/anim/tween.h"
 
 namespace Zenthar::PopupMotion {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "menus/panel_no_net_work.h"
 #include "menus/popup_motion.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Zenthar {
 

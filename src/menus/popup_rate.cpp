@@ -1,7 +1,7 @@
 #include "menus/popup_rate.h"
 
 #include "menus/popup_motion.h"
-#include "platform/instance.h"
+#include "platform/core/instance.h"
 
 namespace Zenthar {
 

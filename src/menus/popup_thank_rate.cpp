@@ -2,7 +2,7 @@
 
 #include "menus/panel_rate.h"
 #include "menus/popup_motion.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -1,6 +1,6 @@
 #include "menus/tap_filtered_panel.h"
 
-#include "platform/graphic.h"
+#include "platform/ui/graphic.h"
 
 namespace Zenthar {
 

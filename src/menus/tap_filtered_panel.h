@@ -1,7 +1,7 @@
 #pragma once
 #include "flow/panel_base.h"
-#include "platform/event.h"
-#include "platform/pointer.h"
+#include "platform/core/event.h"
+#include "platform/ui/pointer.h"
 
 namespace Zenthar {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "flow/panel_base.h"
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -1,6 +1,6 @@
 #include "presentation/effect_power.h"
 
-#include "platform/transform.h"
+#include "platform/core/transform.h"
 
 namespace Zenthar::Script::Core {
 

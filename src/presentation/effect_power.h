@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/color.h"
-#include "platform/component.h"
-#include "platform/coroutine.h"
-#include "platform/ref.h"
-#include "platform/text_mesh.h"
-#include "platform/vector.h"
+#include "platform/base/color.h"
+#include "platform/core/component.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/ref.h"
+#include "platform/render/text_mesh.h"
+#include "platform/base/vector.h"
 
 namespace Zenthar::Script::Core {
 

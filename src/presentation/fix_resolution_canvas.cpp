@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/sprite_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "presentation/aspect_band.h"
 #include "presentation/scale_background.h"
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -1,7 +1,7 @@
 #include "presentation/idle_bob.h"
 
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "presentation/move_towards.h"
 
 namespace Zenthar {

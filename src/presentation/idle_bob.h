@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vector.h"
+#include "platform/base/vector.h"
 
 namespace platform {
 class Transform;

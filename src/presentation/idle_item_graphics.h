@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/vector.h"
+#include "platform/core/component.h"
+#include "platform/base/vector.h"
 
 namespace Zenthar {
 

@@ -1,6 +1,6 @@
 #include "presentation/idle_object_ui.h"
 
-#include "platform/transform.h"
+#include "platform/core/transform.h"
 
 namespace Zenthar {
 

@@ -1,8 +1,8 @@
 #include "presentation/light_rays.h"
 
-#include "platform/image.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/ui/image.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 
 namespace Zenthar::LightRays {
 namespace {

@@ -1,6 +1,6 @@
 #include "presentation/random_anim.h"
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 namespace Zenthar {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/vector.h"
+#include "platform/base/vector.h"
 
 namespace Zenthar {
 

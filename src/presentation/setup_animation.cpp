@@ -1,11 +1,11 @@
 #include "presentation/setup_animation.h"
 
-#include "platform/animation.h"
-#include "platform/animation_state.h"
-#include "platform/log.h"
-#include "platform/skeleton.h"
-#include "platform/skeleton_animation.h"
-#include "platform/skeleton_data.h"
+#include "platform/anim/animation.h"
+#include "platform/anim/animation_state.h"
+#include "platform/base/log.h"
+#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_data.h"
 
 namespace Ostra::Tools {
 

@@ -1,8 +1,8 @@
 #include "presentation/setup_animation_canvas.h"
 
-#include "platform/animation_state.h"
-#include "platform/skeleton.h"
-#include "platform/skeleton_graphic.h"
+#include "platform/anim/animation_state.h"
+#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_graphic.h"
 
 namespace Ostra::Tools {
 

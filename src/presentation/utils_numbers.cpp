@@ -4,7 +4,7 @@
 #include <cmath>
 #include <regex>
 
-#include "platform/case_mapping.h"
+#include "platform/text/case_mapping.h"
 #include "presentation/utils.h"
 
 namespace Core::Util {

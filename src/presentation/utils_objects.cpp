@@ -1,6 +1,6 @@
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/text.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/text.h"
 #include "presentation/utils.h"
 
 namespace Core::Util {

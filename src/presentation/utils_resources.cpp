@@ -1,9 +1,9 @@
 #include <set>
 
-#include "platform/game_object.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/game_object.h"
+#include "platform/io/resources.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "presentation/utils.h"
 
 namespace Core::Util {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/camera.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/vector.h"
+#include "platform/render/camera.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/base/vector.h"
 
 namespace Zenthar {
 

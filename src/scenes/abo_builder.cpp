@@ -9,11 +9,11 @@
 #include "encounters/abo_manager.h"
 #include "encounters/abo_properties.h"
 #include "encounters/disciples_boss.h"
-#include "platform/animation_state.h"
-#include "platform/game_object.h"
-#include "platform/skeleton_animation.h"
-#include "platform/text_mesh.h"
-#include "platform/transform.h"
+#include "platform/anim/animation_state.h"
+#include "platform/core/game_object.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/render/text_mesh.h"
+#include "platform/core/transform.h"
 #include "scenes/encounter_parts.h"
 
 namespace Zenthar {

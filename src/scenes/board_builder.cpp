@@ -6,7 +6,7 @@
 #include "board/map_control.h"
 #include "board/player_properties.h"
 #include "flow/level_infor.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "scenes/encounter_builder.h"
 #include "scenes/hero_builder.h"
 #include "scenes/map_graph_builder.h"

@@ -3,7 +3,7 @@
 #include "board/locate.h"
 #include "board/map_control.h"
 #include "encounters/enemy_manager.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "scenes/abo_builder.h"
 #include "scenes/botamo_builder.h"
 #include "scenes/obake_builder.h"

@@ -1,11 +1,11 @@
 #include "scenes/encounter_parts.h"
 
 #include "board/locate.h"
-#include "platform/circle_collider_2d.h"
-#include "platform/color.h"
-#include "platform/game_object.h"
-#include "platform/text_mesh.h"
-#include "platform/transform.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/base/color.h"
+#include "platform/core/game_object.h"
+#include "platform/render/text_mesh.h"
+#include "platform/core/transform.h"
 
 namespace Zenthar {
 namespace {

@@ -1,12 +1,12 @@
 #include "scenes/help_buttons_builder.h"
 
 #include "flow/control_canvas.h"
-#include "platform/button.h"
-#include "platform/color.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/ui/button.h"
+#include "platform/base/color.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {

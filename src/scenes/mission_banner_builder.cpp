@@ -2,12 +2,12 @@
 
 #include "flow/control_canvas.h"
 #include "menus/panel_mission.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/game_object.h"
-#include "platform/rect_transform.h"
-#include "platform/slider.h"
-#include "platform/text.h"
+#include "platform/ui/canvas.h"
+#include "platform/base/color.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "economy/save_coin.h"
-#include "platform/button.h"
-#include "platform/color.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/text.h"
+#include "platform/ui/button.h"
+#include "platform/base/color.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/ui_factory.h"
 #include "services/panel_push.h"
 #include "services/popup_push.h"

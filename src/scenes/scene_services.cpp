@@ -1,7 +1,7 @@
 #include "scenes/scene_services.h"
 
 #include "localization/localization_manager.h"
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "services/remote_config.h"
 #include "services/service_facade.h"
 #include "services/tesk_push_more_games_builder.h"

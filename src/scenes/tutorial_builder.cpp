@@ -1,9 +1,9 @@
 #include "scenes/tutorial_builder.h"
 
 #include "board/tutorial_map1.h"
-#include "platform/game_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/transform.h"
+#include "platform/core/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/core/transform.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "localization/localized_text.h"
-#include "platform/button.h"
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/rect_transform.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text.h"
+#include "platform/ui/button.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/text.h"
 
 namespace Zenthar {
 namespace ui {

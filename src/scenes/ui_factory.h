@@ -3,7 +3,7 @@
 #include <string>
 
 #include "localization/key.h"
-#include "platform/vector.h"
+#include "platform/base/vector.h"
 
 namespace platform {
 class Button;

@@ -1,6 +1,6 @@
 #include "services/panel_push.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "services/popup_push.h"
 #include "sound/sound_music_manager.h"
 

@@ -1,6 +1,6 @@
 #include "services/service_facade.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "services/cloud_analytics.h"
 #include "services/tesk_ads.h"
 #include "services/tesk_interface.h"

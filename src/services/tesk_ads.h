@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "services/banner_position.h"
 
 namespace platform {

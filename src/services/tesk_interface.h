@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/in_app_review_client.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/clients/in_app_review_client.h"
+#include "platform/core/ref.h"
 #include "services/banner_position.h"
 
 namespace Zenthar {

@@ -1,6 +1,6 @@
 #include "services/tesk_keep_objects.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace Zenthar {
 

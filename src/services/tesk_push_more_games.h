@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/event.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class HttpRequest;

@@ -1,6 +1,6 @@
 #include "services/tesk_push_more_games_builder.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "services/tesk_keep_objects.h"
 #include "services/tesk_push_more_games.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 
 namespace Zenthar {
 

@@ -1,11 +1,11 @@
 #include "sound/sound_music_manager.h"
 
 #include "flow/custom_player_prefs.h"
-#include "platform/audio.h"
-#include "platform/audio_source.h"
-#include "platform/game_object.h"
-#include "platform/instance.h"
-#include "platform/random.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/instance.h"
+#include "platform/base/random.h"
 
 namespace Zenthar {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/audio_clip.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "sound/sound_clip_table.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/audio_source.h"
-#include "platform/game_object.h"
-#include "platform/sound_bank.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/audio/sound_bank.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/device.h"
+#include "platform/os/device.h"
 #include "telemetry/net_manager.h"
 
 namespace VeloNetWork {

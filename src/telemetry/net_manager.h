@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/event.h"
+#include "platform/core/event.h"
 #include "telemetry/web_callback.h"
 
 namespace VeloNetWork {

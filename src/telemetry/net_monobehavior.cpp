@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "flow/custom_player_prefs.h"
-#include "platform/device.h"
-#include "platform/game_object.h"
-#include "platform/http_client.h"
-#include "platform/log.h"
+#include "platform/os/device.h"
+#include "platform/core/game_object.h"
+#include "platform/net/http_client.h"
+#include "platform/base/log.h"
 #include "telemetry/net_manager.h"
 #include "telemetry/service_settings.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "platform/coroutine.h"
+#include "platform/core/coroutine.h"
 #include "telemetry/pardo_persistent_singleton.h"
 #include "telemetry/telemetry_enums.h"
 #include "telemetry/web_callback.h"

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/instance.h"
-#include "platform/ref.h"
-#include "platform/time.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/instance.h"
+#include "platform/core/ref.h"
+#include "platform/core/time.h"
 #include "telemetry/singleton_lookup.h"
 
 namespace VeloSDK::Singleton {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/custom_player_prefs.h"
-#include "platform/exit_error.h"
-#include "platform/json_fields.h"
-#include "platform/log.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/json_fields.h"
+#include "platform/base/log.h"
 
 namespace Zenthar {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <regex>
 
-#include "platform/json_fields.h"
-#include "platform/resources.h"
+#include "platform/io/json_fields.h"
+#include "platform/io/resources.h"
 
 namespace VeloNetWork {
 namespace {

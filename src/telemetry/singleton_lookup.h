@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/class_name.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/base/class_name.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 
 namespace VeloSDK::Singleton {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/enum_names.h"
+#include "platform/base/enum_names.h"
 
 namespace VeloNetWork {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/http_client.h"
+#include "platform/net/http_client.h"
 
 namespace VeloNetWork {
 

@@ -9,8 +9,8 @@
 
 #include "localization/language_choose.h"
 #include "localization/language_table.h"
-#include "platform/exit_error.h"
-#include "platform/text_layout.h"
+#include "platform/base/exit_error.h"
+#include "platform/text/text_layout.h"
 #include "support/game_fixture.h"
 #include "support/languages.h"
 

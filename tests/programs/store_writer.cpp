@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/exit_error.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/base/exit_error.h"
+#include "platform/base/log.h"
+#include "platform/io/settings_store.h"
 
 namespace {
 

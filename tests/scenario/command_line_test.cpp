@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/exit_error.h"
-#include "platform/settings_store.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/settings_store.h"
 #include "support/level_overlay.h"
 #include "support/run_game.h"
 #include "support/screen_panels.h"

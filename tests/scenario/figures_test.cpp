@@ -9,11 +9,11 @@
 #include "flow/custom_player_prefs.h"
 #include "flow/variable_system.h"
 #include "menus/hero_home_anim_controller.h"
-#include "platform/animation.h"
-#include "platform/animation_state.h"
-#include "platform/skeleton.h"
-#include "platform/skeleton_animation.h"
-#include "platform/skeleton_data.h"
+#include "platform/anim/animation.h"
+#include "platform/anim/animation_state.h"
+#include "platform/anim/skeleton.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_data.h"
 #include "support/game_fixture.h"
 
 namespace {

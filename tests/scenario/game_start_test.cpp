@@ -10,7 +10,7 @@
 #include "flow/loading_start_game.h"
 #include "flow/popup_loading_lv.h"
 #include "flow/variable_system.h"
-#include "platform/scene_manager.h"
+#include "platform/core/scene_manager.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 

@@ -10,10 +10,10 @@
 
 #include "localization/language_choose.h"
 #include "localization/language_table.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/text.h"
-#include "platform/transform.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/text.h"
+#include "platform/core/transform.h"
 #include "support/game_fixture.h"
 #include "support/languages.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/canvas_group.h"
-#include "platform/exit_error.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/slider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/base/exit_error.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "scenes/ui_factory.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"

@@ -6,8 +6,8 @@
 
 #include "flow/popup_loading_lv.h"
 #include "flow/variable_system.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "sound/sound_music_manager.h"
 #include "support/game_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "support/collector.h"
 #include "support/game_fixture.h"
 #include "support/run_game.h"

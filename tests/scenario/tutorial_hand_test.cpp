@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/tutorial_map1.h"
-#include "platform/game_object.h"
-#include "platform/transform.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"

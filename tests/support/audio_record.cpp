@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace testing_support {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/engine.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/core/engine.h"
+#include "platform/io/resources.h"
+#include "platform/io/settings_store.h"
 
 namespace testing_support {
 

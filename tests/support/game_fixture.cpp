@@ -5,9 +5,9 @@
 
 #include "driver/script.h"
 #include "driver/script_driver.h"
-#include "platform/ad_mediation_client.h"
-#include "platform/resources.h"
-#include "platform/scene_manager.h"
+#include "platform/clients/ad_mediation_client.h"
+#include "platform/io/resources.h"
+#include "platform/core/scene_manager.h"
 
 namespace testing_support {
 

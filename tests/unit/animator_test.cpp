@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/animator.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/base/log.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/engine_fixture.h"
 
 namespace {

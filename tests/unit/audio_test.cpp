@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/audio_source.h"
-#include "platform/game_object.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
 #include "support/audio_record.h"
 #include "support/engine_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/exit_error.h"
-#include "platform/resources.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/resources.h"
 
 namespace {
 

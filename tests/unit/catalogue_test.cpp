@@ -9,9 +9,9 @@
 #include "flow/custom_player_prefs.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
-#include "platform/exit_error.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/resources.h"
+#include "platform/io/settings_store.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/instance.h"
+#include "platform/core/component.h"
+#include "platform/core/instance.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -9,16 +9,16 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/particle_system.h"
-#include "platform/random.h"
-#include "platform/rect_transform.h"
-#include "platform/render_system.h"
-#include "platform/screen.h"
-#include "platform/sprite.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/anim/particle_system.h"
+#include "platform/base/random.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/render/render_system.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "scenes/ui_factory.h"
 #include "support/engine_fixture.h"
 

@@ -12,8 +12,8 @@
 #include "flow/game_manager.h"
 #include "flow/levels.h"
 #include "flow/variable_system.h"
-#include "platform/resources.h"
-#include "platform/time.h"
+#include "platform/io/resources.h"
+#include "platform/core/time.h"
 #include "support/engine_fixture.h"
 #include "support/level_overlay.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/time.h"
+#include "platform/core/component.h"
+#include "platform/core/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/scene_manager.h"
-#include "platform/time.h"
+#include "platform/core/component.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/settings_store.h"
+#include "platform/io/settings_store.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/settings_store.h"
+#include "platform/io/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/exit_error.h"
-#include "platform/log.h"
+#include "platform/base/exit_error.h"
+#include "platform/base/log.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "flow/custom_player_prefs.h"
-#include "platform/audio.h"
-#include "platform/audio_source.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/random.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/base/random.h"
 #include "sound/sound_music_manager.h"
 #include "sound/sound_service_builder.h"
 #include "support/audio_record.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/audio_clip.h"
-#include "platform/exit_error.h"
-#include "platform/json_fields.h"
-#include "platform/synth_reader.h"
-#include "platform/synth_render.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/json_fields.h"
+#include "platform/audio/synth_reader.h"
+#include "platform/audio/synth_render.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "flow/levels.h"
-#include "platform/http_client.h"
-#include "platform/log.h"
+#include "platform/net/http_client.h"
+#include "platform/base/log.h"
 #include "support/engine_fixture.h"
 #include "telemetry/log_manager.h"
 #include "telemetry/net_manager.h"

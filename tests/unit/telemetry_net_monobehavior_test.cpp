@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "flow/custom_player_prefs.h"
-#include "platform/device.h"
-#include "platform/game_object.h"
-#include "platform/http_client.h"
-#include "platform/log.h"
+#include "platform/os/device.h"
+#include "platform/core/game_object.h"
+#include "platform/net/http_client.h"
+#include "platform/base/log.h"
 #include "support/engine_fixture.h"
 #include "telemetry/check_network.h"
 #include "telemetry/log_manager.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/device.h"
+#include "platform/os/device.h"
 #include "telemetry/core_events.h"
 #include "telemetry/cs_ad_log.h"
 #include "telemetry/cs_level_log.h"

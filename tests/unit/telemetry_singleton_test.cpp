@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "support/engine_fixture.h"
 #include "telemetry/pardo_persistent_humble_singleton.h"
 #include "telemetry/pardo_persistent_singleton.h"

@@ -1,4 +1,4 @@
-#include "platform/text_layout.h"
+#include "platform/text/text_layout.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/exit_error.h"
-#include "platform/font_library.h"
+#include "platform/base/exit_error.h"
+#include "platform/text/font_library.h"
 #include "support/temp_dir.h"
 
 namespace {

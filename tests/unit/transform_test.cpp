@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "flow/custom_player_prefs.h"
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/io/resources.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/text.h"
 #include "presentation/random_anim.h"
 #include "support/engine_fixture.h"
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/canvas_group.h"
-#include "platform/dropdown.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/input.h"
-#include "platform/rect_transform.h"
-#include "platform/screen.h"
-#include "platform/scroll_snap.h"
-#include "platform/slider.h"
-#include "platform/text.h"
-#include "platform/toggle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/render/screen.h"
+#include "platform/ui/scroll_snap.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -14,11 +14,11 @@
 
 #include "driver/game_session.h"
 #include "driver/level_validator.h"
-#include "platform/audio.h"
-#include "platform/device.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/audio/audio.h"
+#include "platform/os/device.h"
+#include "platform/base/log.h"
+#include "platform/io/resources.h"
+#include "platform/io/settings_store.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "fuzz_input.h"
-#include "platform/skeleton_data.h"
+#include "platform/anim/skeleton_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return fuzz::ParseText(data, size, [](const std::string& text, const std::string& fileName) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/exit_error.h"
+#include "platform/base/exit_error.h"
 
 /// The entry point libFuzzer calls, and our replayer too: one input per call.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

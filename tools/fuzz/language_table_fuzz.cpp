@@ -4,7 +4,7 @@
 
 #include "fuzz_input.h"
 #include "localization/language_table.h"
-#include "platform/exit_error.h"
+#include "platform/base/exit_error.h"
 
 // A language table from an overlay folder: whatever it holds, reading it either fills the table
 // or ends with a bad-input error naming the file; a failed reading keeps only whole entries.

@@ -1,0 +1,53 @@
+#include "platform/base/log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/null_sink.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <memory>
+
+namespace platform::Log {
+namespace {
+
+std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> capture;
+
+void Install(spdlog::sink_ptr sink) {
+    // The pattern goes on the output sink alone: captured lines stay bare for tests to match.
+    sink->set_pattern("[%H:%M:%S.%e] %v");
+    auto logger = std::make_shared<spdlog::logger>("powerpath", std::move(sink));
+    if (capture) logger->sinks().push_back(capture);
+    logger->flush_on(spdlog::level::warn);
+    spdlog::set_default_logger(std::move(logger));
+}
+
+}  // namespace
+
+void ToStderr() {
+    Install(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+}
+
+void ToFile(const std::string& path) {
+    Install(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, /*truncate=*/true));
+}
+
+void ToNowhere() {
+    Install(std::make_shared<spdlog::sinks::null_sink_mt>());
+}
+
+void StartCapture() {
+    if (capture) return;
+    capture = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4096);
+    capture->set_pattern("%v");
+    spdlog::default_logger()->sinks().push_back(capture);
+}
+
+std::vector<std::string> Captured() {
+    if (!capture) return {};
+    auto lines = capture->last_formatted();
+    for (auto& line : lines)
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return lines;
+}
+
+}  // namespace platform::Log

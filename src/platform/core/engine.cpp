@@ -1,0 +1,240 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/io/settings_store.h"
+
+namespace platform {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine() {
+    current = this;
+    PhysicsWorld::SetCurrent(&physics_);
+}
+
+Engine::~Engine() {
+    // Remove everything with its hooks, as a closing application does.
+    while (!objects_.empty()) {
+        for (const auto& object : objects_) object->pendingDestroy_ = true;
+        removalPending_ = true;
+        RemovePending();
+    }
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+    return *current;
+}
+
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+void Engine::RunFrame(double unscaledDelta) {
+    clock_.BeginFrame(unscaledDelta);
+    input_.BeginFrame();
+    physics_.Advance(clock_.deltaTime());
+    StartNew();
+    UpdateAll(/*late=*/false);
+    http_.Poll();
+    RunPosted();
+    scheduler_.Tick();
+    tweens_.Tick();
+    DestroyDue();
+    UpdateAll(/*late=*/true);
+    RemovePending();
+    scenes_.EndOfFrame();
+    if (SettingsStore* store = SettingsStore::Current(); store && store->IsDirty()) store->Flush();
+    clock_.EndFrame();
+}
+
+void Engine::Post(std::function<void()> call) {
+    posted_.push_back(std::move(call));
+}
+
+void Engine::RunPosted() {
+    // Calls posted while these run wait for the next frame.
+    auto due = std::exchange(posted_, {});
+    for (auto& call : due) call();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (components_[i]->live_) components_[i]->OnApplicationPause(paused);
+}
+
+std::vector<GameObject*> Engine::Objects() const {
+    std::vector<GameObject*> live;
+    live.reserve(objects_.size());
+    for (const auto& object : objects_) live.push_back(object.get());
+    return live;
+}
+
+GameObject* Engine::Adopt(std::unique_ptr<GameObject> object) {
+    objects_.push_back(std::move(object));
+    return objects_.back().get();
+}
+
+void Engine::Register(Component& component) {
+    components_.push_back(&component);
+    if (constructionDepth_ > 0) {
+        component.held_ = true;
+        held_.push_back(&component);
+        return;
+    }
+    Activate(component);
+}
+
+void Engine::Activate(Component& component) {
+    // An earlier hook of the same activation may have hidden this object again.
+    if (component.removed_ || component.held_ || !component.gameObject().activeInHierarchy())
+        return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+        if (component.removed_ || !component.gameObject().activeInHierarchy()) return;
+    }
+    if (component.enabled_ && !component.live_) {
+        component.live_ = true;
+        component.OnEnable();
+    }
+}
+
+void Engine::Deactivate(Component& component) {
+    if (component.live_) {
+        component.live_ = false;
+        component.OnDisable();
+    }
+    scheduler_.StopAll(component);
+}
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay > 0) {
+        timedDestroys_.push_back({Ref<Object>(object), clock_.time() + delay});
+        return;
+    }
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) MarkDoomed(*gameObject);
+    if (auto* component = dynamic_cast<Component*>(object)) component->pendingDestroy_ = true;
+    removalPending_ = true;
+}
+
+void Engine::MarkDoomed(GameObject& object) {
+    // The whole subtree goes at the end of the frame; none of it updates until then.
+    object.pendingDestroy_ = true;
+    for (const Transform* child : object.transform_.children()) MarkDoomed(child->gameObject());
+}
+
+void Engine::ClearActiveScene() {
+    for (const auto& object : objects_)
+        if (object->sceneSlot_ == SceneSlot::Active) object->pendingDestroy_ = true;
+    removalPending_ = true;
+    RemovePending();
+}
+
+void Engine::AwakenHeld() {
+    for (size_t i = 0; i < held_.size(); ++i) {
+        Component& component = *held_[i];
+        component.held_ = false;
+        Activate(component);
+    }
+    held_.clear();
+}
+
+void Engine::StartNew() {
+    // What a Start builds (a board, its encounters) starts in the same frame, before any Update.
+    for (size_t begin = 0, end = components_.size(); begin < end;
+         begin = end, end = components_.size()) {
+        for (size_t i = begin; i < end; ++i) {
+            Component& component = *components_[i];
+            if (!component.live_ || component.started_ || component.removed_) continue;
+            component.started_ = true;
+            component.Start();
+        }
+    }
+}
+
+void Engine::UpdateAll(bool late) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (!component.live_ || !component.started_ || component.removed_) continue;
+        if (component.gameObject().pendingDestroy_) continue;
+        late ? component.LateUpdate() : component.Update();
+    }
+}
+
+void Engine::DestroyDue() {
+    const double now = clock_.time() + 1e-6;
+    std::vector<Ref<Object>> due;
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& timed) {
+        if (timed.due > now) return false;
+        due.push_back(timed.target);
+        return true;
+    });
+    for (const auto& target : due) Destroy(target.get(), 0);
+}
+
+void Engine::RemovePending() {
+    while (removalPending_) {
+        removalPending_ = false;
+        std::vector<Ref<GameObject>> doomed;
+        for (const auto& object : objects_) {
+            const Transform* parent = object->transform_.parent();
+            const bool parentDoomed = parent && parent->gameObject().pendingDestroy_;
+            if (object->pendingDestroy_ && !parentDoomed) doomed.emplace_back(object.get());
+        }
+        for (const auto& object : doomed)
+            if (GameObject* live = object.get()) Remove(*live);
+
+        std::vector<Component*> lone;
+        for (Component* component : components_)
+            if (component->pendingDestroy_ && !component->removed_) lone.push_back(component);
+        for (Component* component : lone) RemoveComponent(*component);
+    }
+}
+
+void Engine::Remove(GameObject& object) {
+    object.pendingDestroy_ = true;
+    while (!object.transform_.children().empty())
+        Remove(object.transform_.children().back()->gameObject());
+    // By index: an OnDestroy may add components to its own object.
+    for (size_t i = 0; i < object.components_.size(); ++i) RemoveComponent(*object.components_[i]);
+
+    if (Transform* parent = object.transform_.parent())
+        std::erase(parent->children_, &object.transform_);
+    object.transform_.parent_ = nullptr;
+    object.EndLife();
+    std::erase_if(objects_, [&](const auto& owned) { return owned.get() == &object; });
+}
+
+void Engine::RemoveComponent(Component& component) {
+    if (!component.removed_) {
+        component.removed_ = true;
+        if (component.live_) {
+            component.live_ = false;
+            component.OnDisable();
+        }
+        if (component.awoken_) component.OnDestroy();
+        scheduler_.StopAll(component);
+        scheduler_.DropCalls(component);
+        component.EndLife();
+    }
+    std::erase(components_, &component);
+    std::erase(held_, &component);
+    auto& owned = component.gameObject().components_;
+    // A component removed on its own is freed here; one removed with its object goes with it.
+    if (!component.gameObject().pendingDestroy_)
+        std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+    ++GameObject::hierarchyVersion_;
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/net/http_client.h"
+#include "platform/ui/input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_manager.h"
+#include "platform/anim/tween.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Object;
+
+/// The running game world: every object, the clock, routines, tweens and scenes, and the frame
+/// that moves them. One engine runs at a time; the game reaches it through Engine::Current().
+///
+/// A frame: queued pointer events; the fixed physics steps due and their contact reports;
+/// Start of new components (and of what those Starts build), Update; routines, delayed calls and
+/// tweens whose time has come, with HTTP completions and posted calls; LateUpdate; removals; a
+/// pending scene switch; the settings flush.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// Runs one frame lasting `unscaledDelta` seconds.
+    void RunFrame(double unscaledDelta);
+
+    /// Builds a group of objects (a scene, a board) with every Awake and OnEnable held until the
+    /// whole group stands, as a loaded scene or an instantiated template behaves.
+    template <class Build>
+    void Construct(Build&& build) {
+        ++constructionDepth_;
+        try {
+            build();
+        } catch (...) {
+            --constructionDepth_;
+            throw;
+        }
+        if (--constructionDepth_ == 0) AwakenHeld();
+    }
+
+    /// Runs `call` on the main thread in the next frame, before the timed routines: how the
+    /// platform clients deliver their asynchronous answers.
+    void Post(std::function<void()> call);
+
+    /// The window went to the background (or lost focus) and came back.
+    void SetApplicationPaused(bool paused);
+
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    PhysicsWorld& physics() { return physics_; }
+    RoutineScheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    SceneManager& scenes() { return scenes_; }
+    HttpClient& http() { return http_; }
+
+    /// Every live object, in creation order.
+    std::vector<GameObject*> Objects() const;
+
+    // Called by GameObject, Component and Destroy.
+    GameObject* Adopt(std::unique_ptr<GameObject> object);
+    void Register(Component& component);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void Destroy(Object* object, float delay);
+    /// Removes every object of the active scene at once (a scene switch).
+    void ClearActiveScene();
+
+private:
+    void AwakenHeld();
+    void RunPosted();
+    void StartNew();
+    void UpdateAll(bool late);
+    void DestroyDue();
+    void RemovePending();
+    void MarkDoomed(GameObject& object);
+    void Remove(GameObject& object);
+    void RemoveComponent(Component& component);
+
+    Clock clock_;
+    Input input_;
+    PhysicsWorld physics_;
+    RoutineScheduler scheduler_{clock_};
+    Tweens tweens_{clock_};
+    SceneManager scenes_;
+    HttpClient http_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> held_;  ///< built inside Construct, waiting for Awake
+    int constructionDepth_ = 0;
+    struct TimedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    bool removalPending_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/base/vector.h"
+
+namespace platform {
+
+class GameObject;
+
+/// Where a game object stands: a place in the parent/child tree with a local position, euler
+/// rotation (degrees) and scale. The plane is 2D: rotation about z and the x/y scale shape the
+/// children; z is carried along for draw order.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return gameObject_; }
+
+    /// The parent, or null at the root of a scene.
+    Transform* parent() const { return parent_; }
+    /// Moves under `newParent` (null: to the root). With `worldPositionStays` the object keeps
+    /// its world position, rotation and scale; otherwise it keeps its local ones.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform& root();
+
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(index); }
+    /// The direct child of that name, or null.
+    Transform* Find(std::string_view name) const;
+    int GetSiblingIndex() const;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    Vector3 localEulerAngles() const { return localEulerAngles_; }
+    void SetLocalEulerAngles(Vector3 value) { localEulerAngles_ = value; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 value) { localScale_ = value; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    /// World rotation about the view axis, in degrees.
+    float eulerZ() const;
+    /// World scale, the product of the scales up the tree.
+    Vector3 lossyScale() const;
+
+    /// A point of this object's local space in world space, and back.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    friend class Engine;
+
+    GameObject& gameObject_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    Vector3 localEulerAngles_;
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/base/color.h"
+#include "platform/base/vector.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class Camera;
+class TextureCache;
+struct Sprite;
+struct TextStyle;
+
+/// What a drawing component draws with: the renderer, its textures and the camera of the view.
+/// Rectangles are in screen pixels (origin top-left, y down).
+struct DrawContext {
+    SDL_Renderer* renderer = nullptr;
+    TextureCache* textures = nullptr;
+    const Camera* camera = nullptr;
+
+    /// A picture centred on `centre`, `size` pixels large, turned by `degrees` (counter-clockwise
+    /// on screen), tinted, optionally mirrored. `fill` keeps only the given part of the
+    /// picture, from its left (horizontal) or bottom (vertical) edge.
+    void Picture(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees, Color tint,
+                 bool flipX = false, bool flipY = false) const;
+    /// A picture mapped onto any four-cornered shape: `corners` are where its top-left,
+    /// top-right, bottom-right and bottom-left land, so the shape may be turned, slanted or
+    /// mirrored. The picture is rasterised at the shape's size on screen.
+    void Quad(const Sprite& sprite, const std::array<Vector2, 4>& corners, Color tint) const;
+    /// The left `fill` part (0–1) of a picture drawn in the rectangle at `topLeft`.
+    void PictureFilled(const Sprite& sprite, Vector2 topLeft, Vector2 size, float fill,
+                       bool horizontal, Color tint) const;
+    void Rectangle(Vector2 topLeft, Vector2 size, Color color) const;
+    void Circle(Vector2 centre, float radius, Color color) const;
+    /// Text in the box at `topLeft`, wrapped to its width, aligned across it by the style and
+    /// centred down it, in `tint` (the style's own colour is ignored). Returns the drawn size.
+    Vector2 Text(const std::string& utf8, const TextStyle& style, Vector2 topLeft, Vector2 size,
+                 Color tint) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/render/draw_context.h"
+#include "platform/text/text_layout.h"
+#include "platform/render/texture_cache.h"
+
+namespace platform {
+namespace {
+
+std::string CacheKey(const std::string& utf8, const TextStyle& style) {
+    return std::to_string(style.pixelSize) + '|' + std::to_string(style.bold) + '|' +
+           std::to_string(std::lround(style.maxWidth)) + '|' +
+           std::to_string(static_cast<int>(style.align)) + '|' + std::to_string(style.lineSpacing) +
+           '|' + utf8;
+}
+
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255));
+}
+
+}  // namespace
+
+Vector2 DrawContext::Text(const std::string& utf8, const TextStyle& style, Vector2 topLeft,
+                          Vector2 size, Color tint) const {
+    if (utf8.empty() || style.pixelSize <= 0 || tint.a <= 0) return {};
+    // Drawn in white once per content and style; the colour is a tint, so fades cost nothing.
+    TextStyle white = style;
+    white.color = Color::White();
+    SDL_Texture* texture = textures->Keyed(CacheKey(utf8, white), [&] {
+        TextBlock block = RenderText(utf8, white);
+        SDL_Surface* copy = SDL_DuplicateSurface(block.surface());
+        return copy;
+    });
+    if (!texture) return {};
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+    float x = topLeft.x;
+    if (style.align == Align::Center) x += (size.x - width) / 2;
+    if (style.align == Align::Right) x += size.x - width;
+    const SDL_FRect target{x, topLeft.y + (size.y - height) / 2, static_cast<float>(width),
+                           static_cast<float>(height)};
+    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace platform

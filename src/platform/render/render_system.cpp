@@ -1,0 +1,111 @@
+#include "platform/render/render_system.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/render/draw_context.h"
+#include "platform/core/engine.h"
+#include "platform/base/exit_error.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/render/renderer_2d.h"
+#include "platform/render/screen.h"
+
+namespace platform {
+namespace {
+
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255);
+}
+
+std::vector<const Renderer2D*> WorldDrawings() {
+    std::vector<const Renderer2D*> drawings;
+    for (const GameObject* object : Engine::Current().Objects())
+        for (const auto& component : object->components())
+            if (auto* drawing = dynamic_cast<const Renderer2D*>(component.get());
+                drawing && drawing->isActiveAndEnabled() && !object->GetComponentInParent<Canvas>())
+                drawings.push_back(drawing);
+    // Objects come in creation order, so equal keys keep it.
+    std::stable_sort(drawings.begin(), drawings.end(),
+                     [](const Renderer2D* a, const Renderer2D* b) {
+                         if (a->sortingLayer() != b->sortingLayer())
+                             return a->sortingLayer() < b->sortingLayer();
+                         return a->sortingOrder < b->sortingOrder;
+                     });
+    return drawings;
+}
+
+void DrawTree(const Transform& node, const DrawContext& context) {
+    const GameObject& object = node.gameObject();
+    if (!object.activeSelf()) return;
+    for (const auto& component : object.components()) {
+        if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            graphic && graphic->isActiveAndEnabled())
+            graphic->Draw(context, CanvasGroup::AlphaAt(object));
+        // A world drawing inside the canvas (sparkles over a button) comes in the tree's order.
+        if (auto* drawing = dynamic_cast<const Renderer2D*>(component.get());
+            drawing && drawing->isActiveAndEnabled() && context.camera)
+            drawing->Draw(context);
+    }
+    for (const Transform* child : node.children()) DrawTree(*child, context);
+}
+
+}  // namespace
+
+void RenderSystem::Render() {
+    const Camera* camera = Camera::main();
+    const Color background = camera ? camera->backgroundColor : Color::Black();
+    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
+                           255);
+    SDL_RenderClear(renderer_);
+    if (camera) DrawWorld();
+    DrawInterfaces();
+    textures_.EndFrame();
+}
+
+void RenderSystem::DrawWorld() {
+    const DrawContext context{renderer_, &textures_, Camera::main()};
+    for (const Renderer2D* drawing : WorldDrawings()) drawing->Draw(context);
+}
+
+void RenderSystem::DrawInterfaces() {
+    const DrawContext context{renderer_, &textures_, Camera::main()};
+    for (Canvas* canvas : Canvas::All()) {
+        canvas->UpdateLayout();
+        DrawTree(canvas->transform(), context);
+    }
+}
+
+void RenderSystem::SavePng(const std::string& file) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool read = pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                     pixels->pixels, pixels->pitch) == 0;
+    const bool saved = read && IMG_SavePNG(pixels, file.c_str()) == 0;
+    SDL_FreeSurface(pixels);
+    if (!saved) throw EnvironmentFailure(file + ": cannot write the screenshot: " + SDL_GetError());
+}
+
+OffscreenTarget::OffscreenTarget() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_)
+        throw EnvironmentFailure(std::string("cannot draw offscreen: ") + SDL_GetError());
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/texture_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+/// Draws the running engine's scene: world drawings by layer and order, seen through the main
+/// camera, then every interface canvas on top.
+class RenderSystem {
+public:
+    explicit RenderSystem(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+    /// Draws one frame (it is shown when the caller presents it).
+    void Render();
+    /// The pixels drawn last, as a PNG file; throws ExitError (environment) when it cannot write.
+    void SavePng(const std::string& file) const;
+
+    TextureCache& textures() { return textures_; }
+
+private:
+    void DrawWorld();
+    void DrawInterfaces();
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+};
+
+/// A renderer that draws into memory at the game area's size: headless runs and screenshots.
+class OffscreenTarget {
+public:
+    OffscreenTarget();
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/render/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "platform/base/exit_error.h"
+#include "platform/render/sprite.h"
+
+namespace platform {
+namespace {
+
+/// Marks the textures that have no see-through pixel.
+char kOpaqueMark = 0;
+
+// A texture unused for this many frames is freed (texts change often; pictures rarely).
+constexpr int64_t kKeepFrames = 120;
+
+SDL_Surface* Rasterise(const Sprite& sprite, int width, int height) {
+    SDL_RWops* source = sprite.bytes ? SDL_RWFromConstMem(sprite.bytes->data(),
+                                                          static_cast<int>(sprite.bytes->size()))
+                                     : SDL_RWFromFile(sprite.file.c_str(), "rb");
+    if (!source) return nullptr;
+    SDL_Surface* surface =
+        sprite.vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
+    SDL_RWclose(source);
+    return surface;
+}
+
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
+            if ((pixel & surface->format->Amask) != surface->format->Amask) return false;
+        }
+    }
+    return true;
+}
+
+template <class Map>
+void FreeUnused(Map& entries, int64_t frame) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (frame - it->second.lastUsed <= kKeepFrames) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = entries.erase(it);
+    }
+}
+
+/// A picture rasterised at another size this recently is taken to be growing or shrinking.
+constexpr int64_t kSettleFrames = 30;
+
+/// While a picture grows or shrinks its drawn size changes every frame: it is then rasterised at
+/// the next of eight sizes per doubling and scaled from there, so a tween costs a few
+/// rasterisations. Once it settles it is rasterised at its exact size again, which the software
+/// renderer copies many times faster than it scales.
+std::pair<int, int> Bucket(int width, int height) {
+    const int larger = std::max({width, height, 1});
+    const double steps = std::ceil(std::log2(static_cast<double>(larger)) * 8) / 8;
+    const double factor = std::exp2(steps) / larger;
+    return {std::max(1, static_cast<int>(std::lround(width * factor))),
+            std::max(1, static_cast<int>(std::lround(height * factor)))};
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : pictures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : keyed_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* TextureCache::Picture(const Sprite& sprite, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // A PNG is one texture whatever its drawn size.
+    if (!sprite.vector) width = height = 0;
+    const auto exact = std::make_tuple(sprite.file, width, height);
+    if (auto found = pictures_.find(exact); found != pictures_.end()) return Touch(found->second);
+    auto key = exact;
+    auto [last, first] = lastRasterised_.try_emplace(sprite.file, frame_);
+    int64_t& rasterised = last->second;
+    if (sprite.vector && !first && frame_ - rasterised < kSettleFrames) {
+        const auto [w, h] = Bucket(width, height);
+        key = std::make_tuple(sprite.file, w, h);
+        if (auto found = pictures_.find(key); found != pictures_.end()) return Touch(found->second);
+    }
+    rasterised = frame_;
+    SDL_Surface* surface = Rasterise(sprite, std::get<1>(key), std::get<2>(key));
+    if (!surface) throw BadInput(sprite.file + ": cannot be drawn: " + IMG_GetError());
+    return Store(pictures_[key], surface);
+}
+
+SDL_Texture* TextureCache::Touch(Entry& entry) {
+    entry.lastUsed = frame_;
+    return entry.texture;
+}
+
+SDL_Texture* TextureCache::Store(Entry& entry, SDL_Surface* surface) {
+    // In the drawing target's own pixel format, a copy needs no conversion per pixel.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    entry.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    // An opaque picture (a background) is copied, not blended: much faster in software.
+    if (entry.texture) {
+        const bool opaque = Opaque(surface);
+        SDL_SetTextureUserData(entry.texture, opaque ? &kOpaqueMark : nullptr);
+        SDL_SetTextureBlendMode(entry.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return Touch(entry);
+}
+
+bool TextureCache::IsOpaque(SDL_Texture* texture) {
+    return SDL_GetTextureUserData(texture) == &kOpaqueMark;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    FreeUnused(pictures_, frame_);
+    FreeUnused(keyed_, frame_);
+    // Past the settling time an entry changes nothing; pictures made from bytes come and go.
+    std::erase_if(lastRasterised_,
+                  [&](const auto& last) { return frame_ - last.second >= kSettleFrames; });
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/ui/pointer.h"
+#include "platform/core/ref.h"
+
+namespace platform {
+
+class Graphic;
+
+/// A control that calls its listeners when tapped while interactable. Its picture is shaded
+/// while pressed and greyed while not interactable.
+class Button : public Component, public PointerHandler {
+public:
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
+    /// The picture it shades; the Graphic on its own object unless set.
+    Ref<Graphic> targetGraphic;
+
+    /// Listeners, called in the order added.
+    void AddListener(std::function<void()> listener) { onClick_.AddListener(std::move(listener)); }
+    void RemoveAllListeners() { onClick_.RemoveAllListeners(); }
+
+    /// Interactable itself and under interactable canvas groups.
+    bool IsInteractable() const;
+    /// Calls the listeners as a tap does (when interactable).
+    void Press();
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    bool interactable_ = true;
+    bool pressed_ = false;
+    Event<> onClick_;
+};
+
+}  // namespace platform

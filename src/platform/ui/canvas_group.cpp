@@ -1,0 +1,38 @@
+#include "platform/ui/canvas_group.h"
+
+#include "platform/core/game_object.h"
+
+namespace platform {
+namespace {
+
+/// Calls `visit` for every enabled group from `object` up to the root.
+template <class Visit>
+void ForEachGroup(const GameObject& object, Visit visit) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        for (const auto& component : at->gameObject().components())
+            if (auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+                group && group->enabled())
+                visit(*group);
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaAt(const GameObject& object) {
+    float alpha = 1;
+    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha(); });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const GameObject& object) {
+    bool interactable = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { interactable &= group.interactable; });
+    return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {
+    bool blocks = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { blocks &= group.blocksRaycasts; });
+    return blocks;
+}
+
+}  // namespace platform
