@@ -14,15 +14,15 @@
 #include "driver/level_validator.h"
 #include "driver/script.h"
 #include "driver/script_driver.h"
-#include "platform/os/application.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_device.h"
-#include "platform/clients/desktop_ad_client.h"
-#include "platform/os/device.h"
 #include "platform/base/exit_error.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/clients/desktop_ad_client.h"
 #include "platform/io/resources.h"
+#include "platform/os/application.h"
+#include "platform/os/device.h"
 #include "telemetry/service_settings.h"
 
 namespace {

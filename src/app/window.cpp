@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/core/engine.h"
 #include "platform/base/exit_error.h"
+#include "platform/core/engine.h"
 #include "platform/ui/input.h"
 
 namespace Zenthar {

@@ -1,9 +1,9 @@
 #include "board/arrow_yellow.h"
 
-#include "platform/core/game_object.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/core/transform.h"
 #include "platform/anim/tween.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Zenthar {
 namespace {

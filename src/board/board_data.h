@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/state_connect.h"
-#include "flow/levels.h"
 #include "platform/base/vector.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "flow/levels.h"
 #include "platform/io/json_fields.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 

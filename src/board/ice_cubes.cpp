@@ -1,7 +1,7 @@
 #include "board/ice_cubes.h"
 
-#include "platform/physics/collider_2d.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
 
 namespace Zenthar {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "board/road_look.h"
-#include "flow/custom_player_prefs.h"
+#include "platform/core/transform.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "platform/core/transform.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 namespace {

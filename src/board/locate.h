@@ -6,9 +6,9 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/pointer.h"
 #include "platform/core/ref.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/pointer.h"
 
 namespace platform {
 class SpriteRenderer;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "flow/variable_system.h"
 #include "platform/anim/animation_state.h"
-#include "platform/core/game_object.h"
 #include "platform/anim/particle_system.h"
-#include "platform/base/random.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_data.h"
+#include "platform/base/random.h"
+#include "platform/core/game_object.h"
 #include "presentation/random_anim.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "board/state_player.h"
-#include "board/weapon.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/ref.h"
 #include "presentation/setup_animation.h"
+#include "progress/weapon.h"
 
 namespace platform {
 class GameObject;

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "platform/base/vector.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/base/vector.h"
 
 namespace platform {
 class Collider2D;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/level_infor.h"
+#include "board/level_infor.h"
 
 namespace Zenthar {
 

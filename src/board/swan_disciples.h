@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/vector.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
-#include "platform/base/vector.h"
 #include "presentation/setup_animation.h"
 
 namespace Zenthar {

@@ -1,8 +1,8 @@
 #include "board/tutorial_map1.h"
 
 #include "platform/core/instance.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/core/transform.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Zenthar {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
+#include "platform/base/vector.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
-#include "platform/base/vector.h"
 
 namespace platform {
 class SpriteRenderer;

@@ -1,11 +1,11 @@
 #include "board/tutorial_panel.h"
 
-#include "flow/custom_player_prefs.h"
-#include "platform/render/camera.h"
 #include "platform/core/instance.h"
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/transform.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "flow/panel_base.h"
-#include "platform/core/ref.h"
 #include "platform/base/vector.h"
+#include "platform/core/ref.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class SpriteRenderer;

@@ -8,8 +8,8 @@
 #include "driver/button_finder.h"
 #include "driver/game_session.h"
 #include "driver/play_steps.h"
-#include "flow/levels.h"
 #include "platform/base/random.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 namespace {

@@ -6,9 +6,9 @@
 #include "board/player_move.h"
 #include "board/player_properties.h"
 #include "driver/rounding.h"
-#include "platform/render/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
 
 namespace Zenthar {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/core/engine.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/input.h"
 #include "platform/ui/pointer_pick.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/render/screen.h"
 
 namespace Zenthar {
 namespace {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <utility>
 
-#include "platform/ui/canvas.h"
-#include "platform/core/game_object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_graphic.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {

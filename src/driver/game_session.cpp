@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "board/board_data.h"
-#include "economy/weapons.h"
 #include "flow/level_loader.h"
-#include "flow/levels.h"
 #include "localization/language_table.h"
+#include "progress/levels.h"
+#include "progress/weapons.h"
 #include "scenes/scenes.h"
 #include "telemetry/net_manager.h"
 #include "telemetry/remote_config_data.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/core/engine.h"
-#include "platform/render/render_system.h"
 #include "platform/io/settings_store.h"
+#include "platform/render/render_system.h"
 
 namespace Zenthar {
 

@@ -1,9 +1,9 @@
 #include "driver/label_sheet.h"
 
 #include "localization/key.h"
-#include "platform/ui/canvas.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

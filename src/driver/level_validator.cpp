@@ -7,11 +7,11 @@
 #include "board/encounter_kinds.h"
 #include "driver/game_session.h"
 #include "flow/level_loader.h"
-#include "flow/levels.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/exit_error.h"
 #include "platform/io/resources.h"
 #include "platform/io/settings_store.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 namespace {

@@ -12,16 +12,16 @@
 #include "driver/label_sheet.h"
 #include "driver/play_steps.h"
 #include "driver/state_line.h"
-#include "flow/custom_player_prefs.h"
 #include "flow/level_loader.h"
-#include "flow/levels.h"
 #include "localization/localization_manager.h"
-#include "platform/base/exit_error.h"
-#include "platform/ui/input.h"
-#include "platform/io/resources.h"
-#include "platform/core/scene_manager.h"
-#include "platform/clients/scripted_ad_client.h"
 #include "platform/anim/skeleton_data.h"
+#include "platform/base/exit_error.h"
+#include "platform/clients/scripted_ad_client.h"
+#include "platform/core/scene_manager.h"
+#include "platform/io/resources.h"
+#include "platform/ui/input.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "flow/variable_system.h"
 #include "platform/core/instance.h"
 #include "platform/ui/text.h"
+#include "progress/variable_system.h"
 
 namespace Zenthar {
 namespace {

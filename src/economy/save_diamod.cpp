@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/variable_system.h"
 #include "platform/ui/text.h"
+#include "progress/variable_system.h"
 
 namespace Zenthar {
 

@@ -12,13 +12,13 @@
 #include "encounters/disciples_boss.h"
 #include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
-#include "flow/variable_system.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider_2d.h"
 #include "presentation/effect_power.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -7,12 +7,12 @@
 #include "board/player_properties.h"
 #include "encounters/botamo_animation.h"
 #include "encounters/mission_win.h"
-#include "flow/variable_system.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
-#include "platform/render/text_mesh.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/text_mesh.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -4,9 +4,9 @@
 #include "board/player_manager.h"
 #include "encounters/enemy_manager.h"
 #include "flow/control_canvas.h"
-#include "flow/levels.h"
-#include "flow/variable_system.h"
 #include "platform/core/game_object.h"
+#include "progress/levels.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -12,13 +12,13 @@
 #include "encounters/obake_animation.h"
 #include "encounters/obake_manager.h"
 #include "encounters/obake_properties.h"
-#include "flow/variable_system.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/base/color.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/core/transform.h"
 #include "platform/anim/tween.h"
+#include "platform/base/color.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider_2d.h"
 #include "presentation/effect_power.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

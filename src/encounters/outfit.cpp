@@ -1,6 +1,6 @@
 #include "encounters/outfit.h"
 
-#include "flow/custom_player_prefs.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 namespace {

@@ -1,6 +1,6 @@
 #include "flow/change_image_bg.h"
 
-#include "flow/level_infor.h"
+#include "board/level_infor.h"
 #include "platform/core/instance.h"
 
 namespace Zenthar {

@@ -1,10 +1,10 @@
 #include "flow/control_panel_tutorial.h"
 
-#include "flow/custom_player_prefs.h"
 #include "menus/panel_tutorial.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
+#include "platform/ui/canvas_group.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 namespace {

@@ -1,15 +1,15 @@
 #include "flow/end_screen.h"
 
-#include "flow/custom_player_prefs.h"
 #include "flow/level_loader.h"
-#include "flow/levels.h"
-#include "flow/variable_system.h"
 #include "localization/localization_manager.h"
-#include "platform/text/case_mapping.h"
-#include "platform/core/game_object.h"
-#include "platform/base/log.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_graphic.h"
+#include "platform/base/log.h"
+#include "platform/core/game_object.h"
+#include "platform/text/case_mapping.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/levels.h"
+#include "progress/variable_system.h"
 #include "telemetry/log_manager.h"
 
 namespace Zenthar::EndScreen {

@@ -1,11 +1,11 @@
 #include "flow/game_play_controller.h"
 
 #include "flow/control_canvas.h"
-#include "flow/custom_player_prefs.h"
-#include "flow/game_manager.h"
-#include "flow/levels.h"
 #include "platform/core/instance.h"
 #include "platform/core/scene_manager.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/game_manager.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 

@@ -1,12 +1,12 @@
 #include "flow/level_loader.h"
 
+#include "board/level_infor.h"
 #include "flow/control_canvas.h"
-#include "flow/custom_player_prefs.h"
 #include "flow/game_play_controller.h"
-#include "flow/level_infor.h"
 #include "platform/core/engine.h"
 #include "platform/core/instance.h"
 #include "platform/io/resources.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 

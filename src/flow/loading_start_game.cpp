@@ -1,10 +1,10 @@
 #include "flow/loading_start_game.h"
 
-#include "flow/custom_player_prefs.h"
-#include "flow/game_manager.h"
-#include "flow/levels.h"
-#include "flow/variable_system.h"
 #include "platform/core/scene_manager.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/game_manager.h"
+#include "progress/levels.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "flow/panel_base.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/ref.h"
 #include "platform/ui/slider.h"
+#include "presentation/panel_base.h"
 
 namespace Zenthar {
 

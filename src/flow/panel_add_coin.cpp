@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/variable_system.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/core/time.h"
-#include "platform/core/transform.h"
 #include "presentation/light_rays.h"
 #include "presentation/move_towards.h"
 #include "presentation/utils.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

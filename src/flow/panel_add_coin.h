@@ -1,10 +1,10 @@
 #pragma once
 #include <optional>
 
-#include "flow/panel_base.h"
+#include "platform/anim/tween.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/ref.h"
-#include "platform/anim/tween.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class Image;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "flow/panel_base.h"
 #include "platform/core/ref.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class Image;

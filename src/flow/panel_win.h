@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/panel_base.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/ref.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class Button;

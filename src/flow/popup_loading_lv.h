@@ -1,9 +1,9 @@
 #pragma once
-#include "flow/panel_base.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/ref.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "presentation/panel_base.h"
 
 namespace Zenthar {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "flow/custom_player_prefs.h"
 #include "localization/device_language.h"
 #include "localization/language_table.h"
 #include "localization/notification_center.h"
-#include "platform/os/device.h"
 #include "platform/base/exit_error.h"
+#include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
-#include "platform/base/log.h"
+#include "platform/os/device.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 platform::Ref<LocalizationManager> LocalizationManager::instance;

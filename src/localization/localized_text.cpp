@@ -4,8 +4,8 @@
 
 #include "localization/localization_manager.h"
 #include "localization/notification_center.h"
-#include "platform/text/case_mapping.h"
 #include "platform/core/game_object.h"
+#include "platform/text/case_mapping.h"
 #include "platform/ui/text.h"
 
 namespace Zenthar {

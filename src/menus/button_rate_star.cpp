@@ -1,7 +1,7 @@
 #include "menus/button_rate_star.h"
 
-#include "platform/ui/image.h"
 #include "platform/anim/particle_system.h"
+#include "platform/ui/image.h"
 #include "presentation/random_anim.h"
 
 namespace Zenthar {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/core/instance.h"
 #include "platform/base/log.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/core/instance.h"
 #include "platform/core/transform.h"
+#include "platform/render/sprite_renderer.h"
 #include "presentation/aspect_band.h"
 #include "presentation/scale_background.h"
 

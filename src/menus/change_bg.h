@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/render/camera.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/render/camera.h"
 
 namespace Zenthar {
 

@@ -1,9 +1,9 @@
 #include "menus/hero_home_anim_controller.h"
 
-#include "flow/variable_system.h"
 #include "platform/anim/animation_state.h"
-#include "platform/core/instance.h"
 #include "platform/anim/skeleton.h"
+#include "platform/core/instance.h"
+#include "progress/variable_system.h"
 
 namespace Zenthar {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/anim/skeleton_animation.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/anim/skeleton_animation.h"
 
 namespace Zenthar {
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "economy/save_coin.h"
-#include "flow/game_manager.h"
-#include "flow/levels.h"
 #include "flow/popup_loading_lv.h"
 #include "localization/localization_manager.h"
 #include "localization/notification_center.h"
-#include "platform/ui/image.h"
 #include "platform/core/instance.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/light_rays.h"
+#include "progress/game_manager.h"
+#include "progress/levels.h"
 #include "services/banner_position.h"
 #include "services/tesk_interface.h"
 #include "services/tesk_push_more_games.h"

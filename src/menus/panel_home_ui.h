@@ -1,7 +1,7 @@
 #pragma once
-#include "flow/panel_base.h"
 #include "localization/notification.h"
 #include "platform/core/ref.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class Image;

@@ -1,11 +1,11 @@
 #include "menus/panel_mission.h"
 
 #include "flow/end_screen.h"
-#include "flow/levels.h"
-#include "flow/variable_system.h"
 #include "localization/localization_manager.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "progress/levels.h"
+#include "progress/variable_system.h"
 
 namespace Zenthar {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "flow/panel_base.h"
 #include "localization/key.h"
 #include "platform/core/ref.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class Slider;

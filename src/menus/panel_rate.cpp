@@ -1,14 +1,14 @@
 #include "menus/panel_rate.h"
 
-#include "flow/variable_system.h"
 #include "menus/button_rate_star.h"
 #include "menus/popup_motion.h"
 #include "menus/popup_rate.h"
 #include "menus/popup_thank_rate.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/text.h"
+#include "progress/variable_system.h"
 #include "services/tesk_interface.h"
 #include "sound/sound_music_manager.h"
 

@@ -1,7 +1,7 @@
 #include "menus/panel_tutorial.h"
 
-#include "platform/ui/button.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/button.h"
 
 namespace Zenthar {
 

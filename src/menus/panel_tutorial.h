@@ -1,6 +1,6 @@
 #pragma once
-#include "flow/panel_base.h"
 #include "platform/core/ref.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class Button;

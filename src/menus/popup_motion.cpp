@@ -1,8 +1,8 @@
 #include "menus/popup_motion.h"
 
+#include "platform/anim/tween.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/anim/tween.h"
 
 namespace Zenthar::PopupMotion {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/panel_base.h"
+#include "presentation/panel_base.h"
 
 namespace Zenthar {
 

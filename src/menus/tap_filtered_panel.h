@@ -1,7 +1,7 @@
 #pragma once
-#include "flow/panel_base.h"
 #include "platform/core/event.h"
 #include "platform/ui/pointer.h"
+#include "presentation/panel_base.h"
 
 namespace Zenthar {
 

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "platform/base/color.h"
+#include "platform/base/vector.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/ref.h"
 #include "platform/render/text_mesh.h"
-#include "platform/base/vector.h"
 
 namespace Zenthar::Script::Core {
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 
 namespace Zenthar {
 

@@ -1,8 +1,8 @@
 #include "presentation/light_rays.h"
 
-#include "platform/ui/image.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/ui/image.h"
 
 namespace Zenthar::LightRays {
 namespace {

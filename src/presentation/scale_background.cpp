@@ -1,9 +1,9 @@
 #include "presentation/scale_background.h"
 
+#include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/transform.h"
 
 namespace Zenthar {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/component.h"
 #include "platform/base/vector.h"
+#include "platform/core/component.h"
 
 namespace platform {
 class Camera;

@@ -2,10 +2,10 @@
 
 #include "platform/anim/animation.h"
 #include "platform/anim/animation_state.h"
-#include "platform/base/log.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_data.h"
+#include "platform/base/log.h"
 
 namespace Ostra::Tools {
 

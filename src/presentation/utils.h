@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/random.h"
+#include "platform/base/vector.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/prefab.h"
-#include "platform/base/random.h"
 #include "platform/core/ref.h"
-#include "platform/base/vector.h"
 
 namespace platform {
 struct Sprite;

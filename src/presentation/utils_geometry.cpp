@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/render/screen.h"
 #include "platform/core/transform.h"
+#include "platform/render/screen.h"
 #include "presentation/utils.h"
 
 namespace Core::Util {

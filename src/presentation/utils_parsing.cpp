@@ -3,8 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "flow/custom_player_prefs.h"
 #include "presentation/utils.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Core::Util {
 namespace {

@@ -1,8 +1,8 @@
 #include "presentation/zoom_camera.h"
 
+#include "platform/anim/tween.h"
 #include "platform/core/instance.h"
 #include "platform/core/time.h"
-#include "platform/anim/tween.h"
 #include "presentation/move_towards.h"
 
 namespace Zenthar {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/render/camera.h"
+#include "platform/base/vector.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/base/vector.h"
+#include "platform/render/camera.h"
 
 namespace Zenthar {
 

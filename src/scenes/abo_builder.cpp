@@ -10,10 +10,10 @@
 #include "encounters/abo_properties.h"
 #include "encounters/disciples_boss.h"
 #include "platform/anim/animation_state.h"
-#include "platform/core/game_object.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/render/text_mesh.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/text_mesh.h"
 #include "scenes/encounter_parts.h"
 
 namespace Zenthar {

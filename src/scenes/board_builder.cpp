@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "board/level_infor.h"
 #include "board/locate.h"
 #include "board/map_control.h"
 #include "board/player_properties.h"
-#include "flow/level_infor.h"
 #include "platform/core/game_object.h"
 #include "scenes/encounter_builder.h"
 #include "scenes/hero_builder.h"

@@ -4,10 +4,10 @@
 #include "board/locate.h"
 #include "encounters/botamo_animation.h"
 #include "encounters/botamo_properties.h"
-#include "platform/core/game_object.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/render/text_mesh.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/text_mesh.h"
 #include "scenes/encounter_parts.h"
 
 namespace Zenthar {

@@ -1,11 +1,11 @@
 #include "scenes/encounter_parts.h"
 
 #include "board/locate.h"
-#include "platform/physics/circle_collider_2d.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
-#include "platform/render/text_mesh.h"
 #include "platform/core/transform.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/render/text_mesh.h"
 
 namespace Zenthar {
 namespace {

@@ -3,21 +3,21 @@
 #include <functional>
 #include <string>
 
-#include "economy/weapons.h"
 #include "flow/control_canvas.h"
 #include "flow/panel_add_coin.h"
 #include "flow/panel_lose.h"
 #include "flow/panel_weapon_gift.h"
 #include "flow/panel_win.h"
-#include "platform/ui/button.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/anim/skeleton_graphic.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/text.h"
-#include "platform/core/transform.h"
+#include "progress/weapons.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {

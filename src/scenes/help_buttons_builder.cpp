@@ -1,9 +1,9 @@
 #include "scenes/help_buttons_builder.h"
 
 #include "flow/control_canvas.h"
-#include "platform/ui/button.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

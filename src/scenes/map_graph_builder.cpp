@@ -8,11 +8,11 @@
 #include "board/locate.h"
 #include "board/map_control.h"
 #include "board/road.h"
-#include "platform/physics/circle_collider_2d.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/physics/circle_collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "platform/core/transform.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {

@@ -2,9 +2,9 @@
 
 #include "flow/control_canvas.h"
 #include "menus/panel_mission.h"
-#include "platform/ui/canvas.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

@@ -9,10 +9,10 @@
 #include "encounters/obake_animation.h"
 #include "encounters/obake_manager.h"
 #include "encounters/obake_properties.h"
-#include "platform/core/game_object.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/render/text_mesh.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/text_mesh.h"
 #include "scenes/encounter_parts.h"
 
 namespace Zenthar {

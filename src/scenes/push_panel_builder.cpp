@@ -3,9 +3,9 @@
 #include <string>
 
 #include "economy/save_coin.h"
-#include "platform/ui/button.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

@@ -2,8 +2,8 @@
 
 #include "board/tutorial_map1.h"
 #include "platform/core/game_object.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/core/transform.h"
+#include "platform/render/sprite_renderer.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {

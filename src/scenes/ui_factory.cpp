@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "localization/localized_text.h"
-#include "platform/ui/button.h"
-#include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace Zenthar {

@@ -1,8 +1,8 @@
 #include "services/cloud_analytics.h"
 
+#include "platform/base/log.h"
 #include "platform/clients/analytics_client.h"
 #include "platform/core/instance.h"
-#include "platform/base/log.h"
 #include "services/while_alive.h"
 
 namespace Zenthar {

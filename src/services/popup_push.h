@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "flow/panel_base.h"
 #include "platform/core/ref.h"
+#include "presentation/panel_base.h"
 
 namespace platform {
 class Image;

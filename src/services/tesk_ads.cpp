@@ -1,7 +1,7 @@
 #include "services/tesk_ads.h"
 
-#include "platform/clients/ad_mediation_client.h"
 #include "platform/base/log.h"
+#include "platform/clients/ad_mediation_client.h"
 #include "services/while_alive.h"
 #include "telemetry/service_settings.h"
 

@@ -1,10 +1,10 @@
 #include "services/tesk_interface.h"
 
+#include "platform/base/log.h"
+#include "platform/core/instance.h"
+#include "platform/core/time.h"
 #include "platform/os/application.h"
 #include "platform/os/device.h"
-#include "platform/core/instance.h"
-#include "platform/base/log.h"
-#include "platform/core/time.h"
 #include "services/tesk_ads.h"
 #include "services/while_alive.h"
 #include "telemetry/service_settings.h"

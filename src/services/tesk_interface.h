@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/component.h"
 #include "platform/clients/in_app_review_client.h"
+#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "services/banner_position.h"
 

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "flow/custom_player_prefs.h"
-#include "platform/os/application.h"
-#include "platform/os/device.h"
-#include "platform/net/http_client.h"
-#include "platform/ui/image.h"
-#include "platform/core/instance.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/core/instance.h"
+#include "platform/net/http_client.h"
+#include "platform/os/application.h"
+#include "platform/os/device.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "progress/custom_player_prefs.h"
 #include "services/more_games_list.h"
 #include "telemetry/net_manager.h"
 #include "telemetry/remote_config_data.h"

@@ -1,11 +1,11 @@
 #include "sound/sound_music_manager.h"
 
-#include "flow/custom_player_prefs.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
-#include "platform/base/random.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 namespace {

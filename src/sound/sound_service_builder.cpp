@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/audio/audio_source.h"
-#include "platform/core/game_object.h"
 #include "platform/audio/sound_bank.h"
+#include "platform/core/game_object.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {

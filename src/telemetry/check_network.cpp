@@ -1,7 +1,7 @@
 #include "telemetry/check_network.h"
 
-#include "platform/os/device.h"
 #include "platform/base/log.h"
+#include "platform/os/device.h"
 
 namespace VeloNetWork {
 namespace {

@@ -3,7 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "flow/levels.h"
+#include "progress/levels.h"
 #include "telemetry/cs_ad_log.h"
 #include "telemetry/cs_level_log.h"
 #include "telemetry/cs_resource_log.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/os/device.h"
 #include "platform/base/log.h"
+#include "platform/os/device.h"
 #include "telemetry/cs_message.h"
 #include "telemetry/cs_notify_user.h"
 #include "telemetry/cs_remote_config.h"

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "flow/custom_player_prefs.h"
-#include "platform/os/device.h"
+#include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/net/http_client.h"
-#include "platform/base/log.h"
+#include "platform/os/device.h"
+#include "progress/custom_player_prefs.h"
 #include "telemetry/net_manager.h"
 #include "telemetry/service_settings.h"
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/custom_player_prefs.h"
 #include "platform/base/exit_error.h"
-#include "platform/io/json_fields.h"
 #include "platform/base/log.h"
+#include "platform/io/json_fields.h"
+#include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 namespace {

@@ -13,10 +13,10 @@
 #include "board/board_data.h"
 #include "driver/button_finder.h"
 #include "flow/control_canvas.h"
-#include "flow/levels.h"
 #include "flow/panel_weapon_gift.h"
 #include "flow/panel_win.h"
 #include "menus/panel_rate.h"
+#include "progress/levels.h"
 #include "support/game_fixture.h"
 #include "support/screen_panels.h"
 

@@ -8,8 +8,8 @@
 
 #include "encounters/abo_action_normal_mode.h"
 #include "encounters/enemy_manager.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/screen_panels.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "flow/custom_player_prefs.h"
-#include "flow/variable_system.h"
 #include "menus/hero_home_anim_controller.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_data.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/variable_system.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/weapons.h"
-#include "flow/custom_player_prefs.h"
-#include "flow/game_manager.h"
+#include "board/level_infor.h"
 #include "flow/game_play_controller.h"
-#include "flow/level_infor.h"
 #include "flow/loading_start_game.h"
 #include "flow/popup_loading_lv.h"
-#include "flow/variable_system.h"
 #include "platform/core/scene_manager.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/game_manager.h"
+#include "progress/variable_system.h"
+#include "progress/weapons.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 

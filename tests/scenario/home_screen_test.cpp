@@ -5,8 +5,8 @@
 
 #include "economy/save_coin.h"
 #include "menus/panel_home_ui.h"
-#include "platform/ui/image.h"
 #include "platform/core/transform.h"
+#include "platform/ui/image.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"

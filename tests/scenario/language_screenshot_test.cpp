@@ -12,8 +12,8 @@
 #include "localization/language_table.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/text.h"
 #include "platform/core/transform.h"
+#include "platform/ui/text.h"
 #include "support/game_fixture.h"
 #include "support/languages.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "flow/control_canvas.h"
-#include "flow/custom_player_prefs.h"
-#include "flow/variable_system.h"
 #include "menus/panel_rate.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/variable_system.h"
 #include "services/panel_push.h"
 #include "services/remote_config.h"
 #include "services/tesk_push_more_games.h"

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "flow/control_canvas.h"
-#include "flow/levels.h"
 #include "menus/panel_mission.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "progress/levels.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"

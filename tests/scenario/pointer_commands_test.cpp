@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/exit_error.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/base/exit_error.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "scenes/ui_factory.h"

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/popup_loading_lv.h"
-#include "flow/variable_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 #include "support/game_fixture.h"
 

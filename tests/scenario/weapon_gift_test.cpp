@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "economy/weapons.h"
 #include "flow/control_canvas.h"
 #include "flow/panel_weapon_gift.h"
 #include "flow/panel_win.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
+#include "progress/weapons.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"

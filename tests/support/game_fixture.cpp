@@ -6,8 +6,8 @@
 #include "driver/script.h"
 #include "driver/script_driver.h"
 #include "platform/clients/ad_mediation_client.h"
-#include "platform/io/resources.h"
 #include "platform/core/scene_manager.h"
+#include "platform/io/resources.h"
 
 namespace testing_support {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/engine_fixture.h"

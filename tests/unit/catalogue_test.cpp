@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "board/weapon.h"
-#include "economy/weapons.h"
-#include "flow/custom_player_prefs.h"
-#include "flow/levels.h"
-#include "flow/variable_system.h"
 #include "platform/base/exit_error.h"
 #include "platform/io/resources.h"
 #include "platform/io/settings_store.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/levels.h"
+#include "progress/variable_system.h"
+#include "progress/weapon.h"
+#include "progress/weapons.h"
 #include "support/temp_dir.h"
 
 namespace {

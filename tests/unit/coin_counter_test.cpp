@@ -8,9 +8,9 @@
 
 #include "economy/save_coin.h"
 #include "economy/save_diamod.h"
-#include "flow/variable_system.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
+#include "progress/variable_system.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/os/device.h"
 #include "platform/net/http_client.h"
+#include "platform/os/device.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/game_object.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/render/sprite_renderer.h"
 #include "scenes/ui_factory.h"
 #include "support/engine_fixture.h"
 

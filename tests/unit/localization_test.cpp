@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "flow/custom_player_prefs.h"
 #include "localization/localization_manager.h"
 #include "localization/localized_text.h"
 #include "localization/notification_center.h"
-#include "platform/ui/canvas.h"
-#include "platform/text/case_mapping.h"
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
 #include "platform/io/resources.h"
+#include "platform/text/case_mapping.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "progress/custom_player_prefs.h"
 #include "scenes/ui_factory.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

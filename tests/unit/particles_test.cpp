@@ -9,16 +9,16 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/core/game_object.h"
-#include "platform/ui/image.h"
 #include "platform/anim/particle_system.h"
 #include "platform/base/random.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/ui_factory.h"
 #include "support/engine_fixture.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/collision_2d.h"
-#include "platform/core/game_object.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/core/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

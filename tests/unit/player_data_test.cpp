@@ -6,14 +6,14 @@
 #include <functional>
 #include <limits>
 
-#include "economy/weapons.h"
-#include "flow/custom_player_prefs.h"
-#include "flow/enum_extenstion.h"
-#include "flow/game_manager.h"
-#include "flow/levels.h"
-#include "flow/variable_system.h"
-#include "platform/io/resources.h"
 #include "platform/core/time.h"
+#include "platform/io/resources.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/enum_extenstion.h"
+#include "progress/game_manager.h"
+#include "progress/levels.h"
+#include "progress/variable_system.h"
+#include "progress/weapons.h"
 #include "support/engine_fixture.h"
 #include "support/level_overlay.h"
 

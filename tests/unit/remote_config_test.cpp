@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/custom_player_prefs.h"
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
+#include "progress/custom_player_prefs.h"
 #include "services/remote_config.h"
 #include "support/engine_fixture.h"
 #include "telemetry/net_manager.h"

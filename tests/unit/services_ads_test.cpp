@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
-#include "platform/core/scene_manager.h"
 #include "platform/clients/scripted_ad_client.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
 #include "services/service_facade.h"
 #include "services/tesk_ads.h"
 #include "services/tesk_interface.h"

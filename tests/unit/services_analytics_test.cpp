@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/log.h"
 #include "platform/clients/analytics_client.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/base/log.h"
 #include "services/cloud_analytics.h"
 #include "support/engine_fixture.h"
 

@@ -13,18 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "platform/clients/analytics_client.h"
-#include "platform/os/application.h"
-#include "platform/ui/button.h"
-#include "platform/clients/desktop_ad_client.h"
-#include "platform/core/game_object.h"
-#include "platform/ui/input.h"
 #include "platform/base/log.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/clients/analytics_client.h"
+#include "platform/clients/desktop_ad_client.h"
 #include "platform/clients/rewarded_video_overlay.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
-#include "platform/render/screen.h"
 #include "platform/core/time.h"
+#include "platform/os/application.h"
+#include "platform/render/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input.h"
+#include "platform/ui/rect_transform.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 

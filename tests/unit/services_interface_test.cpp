@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/application.h"
-#include "platform/os/device.h"
+#include "platform/base/log.h"
+#include "platform/clients/in_app_review_client.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/clients/in_app_review_client.h"
-#include "platform/base/log.h"
+#include "platform/os/application.h"
+#include "platform/os/device.h"
 #include "services/tesk_interface.h"
 #include "support/engine_fixture.h"
 #include "telemetry/service_settings.h"

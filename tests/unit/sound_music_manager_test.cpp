@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "flow/custom_player_prefs.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/base/random.h"
+#include "progress/custom_player_prefs.h"
 #include "sound/sound_music_manager.h"
 #include "sound/sound_service_builder.h"
 #include "support/audio_record.h"

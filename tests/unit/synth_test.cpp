@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/base/exit_error.h"
-#include "platform/io/json_fields.h"
 #include "platform/audio/synth_reader.h"
 #include "platform/audio/synth_render.h"
+#include "platform/base/exit_error.h"
+#include "platform/io/json_fields.h"
 
 namespace {
 

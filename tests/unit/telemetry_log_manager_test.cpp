@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/levels.h"
-#include "platform/net/http_client.h"
 #include "platform/base/log.h"
+#include "platform/net/http_client.h"
+#include "progress/levels.h"
 #include "support/engine_fixture.h"
 #include "telemetry/log_manager.h"
 #include "telemetry/net_manager.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/custom_player_prefs.h"
-#include "platform/os/device.h"
+#include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/net/http_client.h"
-#include "platform/base/log.h"
+#include "platform/os/device.h"
+#include "progress/custom_player_prefs.h"
 #include "support/engine_fixture.h"
 #include "telemetry/check_network.h"
 #include "telemetry/log_manager.h"

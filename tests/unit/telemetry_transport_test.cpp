@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/os/device.h"
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
+#include "platform/os/device.h"
 #include "support/collector.h"
 #include "support/engine_fixture.h"
 #include "telemetry/cs_level_log.h"

@@ -4,8 +4,8 @@
 
 #include "board/tutorial_panel.h"
 #include "menus/panel_tutorial.h"
-#include "platform/ui/button.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/button.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/anim/tween.h"
+#include "platform/core/component.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "flow/custom_player_prefs.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/io/resources.h"
@@ -24,6 +23,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "presentation/random_anim.h"
+#include "progress/custom_player_prefs.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "menus/change_bg.h"
-#include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
 #include "platform/base/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/canvas.h"
 #include "presentation/effect_power.h"
 #include "presentation/fix_resolution_canvas.h"
 #include "presentation/idle_item.h"

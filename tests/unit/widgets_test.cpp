@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/game_object.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/dropdown.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/render/screen.h"
 #include "platform/ui/scroll_snap.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

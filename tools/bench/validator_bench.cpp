@@ -15,10 +15,10 @@
 #include "driver/game_session.h"
 #include "driver/level_validator.h"
 #include "platform/audio/audio.h"
-#include "platform/os/device.h"
 #include "platform/base/log.h"
 #include "platform/io/resources.h"
 #include "platform/io/settings_store.h"
+#include "platform/os/device.h"
 
 namespace {
 

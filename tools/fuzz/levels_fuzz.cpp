@@ -1,5 +1,5 @@
-#include "flow/levels.h"
 #include "fuzz_input.h"
+#include "progress/levels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return fuzz::ParseText(data, size, Zenthar::Levels::Parse);

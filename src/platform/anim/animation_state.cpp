@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/log.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_data.h"
+#include "platform/base/log.h"
 
 namespace platform {
 namespace {

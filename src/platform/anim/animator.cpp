@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/render/sprite_renderer.h"
 

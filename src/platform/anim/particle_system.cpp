@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/render/camera.h"
-#include "platform/render/draw_context.h"
 #include "platform/base/random.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/render/sprite.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_context.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 namespace {

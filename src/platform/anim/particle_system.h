@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/anim/particle_settings.h"
-#include "platform/render/renderer_2d.h"
 #include "platform/base/vector.h"
+#include "platform/render/renderer_2d.h"
 
 namespace platform {
 

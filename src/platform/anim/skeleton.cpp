@@ -1,8 +1,8 @@
 #include "platform/anim/skeleton.h"
 
-#include "platform/render/draw_context.h"
-#include "platform/base/log.h"
 #include "platform/anim/skeleton_data.h"
+#include "platform/base/log.h"
+#include "platform/render/draw_context.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/anim/skeleton_animation.h"
 
-#include "platform/render/camera.h"
-#include "platform/render/draw_context.h"
 #include "platform/anim/skeleton.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_context.h"
 
 namespace platform {
 

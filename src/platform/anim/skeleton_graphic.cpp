@@ -1,11 +1,11 @@
 #include "platform/anim/skeleton_graphic.h"
 
 #include "platform/anim/animation_state.h"
-#include "platform/ui/canvas.h"
-#include "platform/core/game_object.h"
 #include "platform/anim/skeleton.h"
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 

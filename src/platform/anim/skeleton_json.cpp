@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/io/json_fields.h"
 #include "platform/anim/skeleton_data.h"
+#include "platform/io/json_fields.h"
 
 namespace platform {
 namespace {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/color.h"
 #include "platform/anim/ease.h"
+#include "platform/base/color.h"
+#include "platform/base/vector.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
-#include "platform/base/vector.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "platform/base/log.h"
 #include "platform/audio/mixer_audio_backend.h"
+#include "platform/base/log.h"
 
 namespace platform::Audio {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/audio/audio_backend.h"
-#include "platform/core/component.h"
 #include "platform/base/vector.h"
+#include "platform/core/component.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/io/json_fields.h"
-#include "platform/io/resources.h"
 #include "platform/audio/synth_reader.h"
 #include "platform/audio/synth_render.h"
+#include "platform/io/json_fields.h"
+#include "platform/io/resources.h"
 
 namespace platform::SoundBank {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/clients/banner_strip.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/clients/client_ui.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace platform::BannerStrip {

@@ -1,7 +1,7 @@
 #include "platform/clients/client_ui.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

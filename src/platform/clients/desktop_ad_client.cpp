@@ -1,9 +1,9 @@
 #include "platform/clients/desktop_ad_client.h"
 
-#include "platform/clients/banner_strip.h"
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/clients/banner_strip.h"
 #include "platform/clients/rewarded_video_overlay.h"
+#include "platform/core/game_object.h"
 
 namespace platform {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/clients/client_ui.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/core/time.h"
 
 namespace platform {
 namespace {

@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/anim/tween.h"
 #include "platform/core/clock.h"
-#include "platform/net/http_client.h"
-#include "platform/ui/input.h"
-#include "platform/physics/physics_world.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_manager.h"
-#include "platform/anim/tween.h"
+#include "platform/net/http_client.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/input.h"
 
 namespace platform {
 

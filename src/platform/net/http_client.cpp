@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "platform/os/device.h"
 #include "platform/core/engine.h"
+#include "platform/os/device.h"
 
 namespace platform {
 namespace {

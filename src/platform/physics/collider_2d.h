@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/component.h"
 #include "platform/base/vector.h"
+#include "platform/core/component.h"
 
 class b2Body;
 class b2Fixture;

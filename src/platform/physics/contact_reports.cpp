@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/component.h"
 #include "platform/physics/box2d_conversions.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collision_2d.h"
-#include "platform/core/component.h"
 
 namespace platform {
 namespace {

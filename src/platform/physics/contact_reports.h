@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/ref.h"
 #include "platform/base/vector.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/time.h"
 #include "platform/physics/box2d_conversions.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/contact_reports.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/core/time.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/base/color.h"
+#include "platform/base/vector.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/base/vector.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/render/draw_context.h"
-#include "platform/text/text_layout.h"
 #include "platform/render/texture_cache.h"
+#include "platform/text/text_layout.h"
 
 namespace platform {
 namespace {

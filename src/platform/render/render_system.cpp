@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/render/draw_context.h"
-#include "platform/core/engine.h"
 #include "platform/base/exit_error.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/graphic.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_context.h"
 #include "platform/render/renderer_2d.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/renderer_2d.h"
 #include "platform/base/vector.h"
+#include "platform/render/renderer_2d.h"
 
 namespace platform {
 

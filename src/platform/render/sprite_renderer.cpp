@@ -1,8 +1,8 @@
 #include "platform/render/sprite_renderer.h"
 
+#include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_context.h"
-#include "platform/core/transform.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/base/vector.h"
 #include "platform/render/renderer_2d.h"
 #include "platform/render/sprite.h"
-#include "platform/base/vector.h"
 
 namespace platform {
 

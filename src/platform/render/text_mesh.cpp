@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_context.h"
-#include "platform/core/transform.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/core/ref.h"
 #include "platform/render/screen.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/transform.h"
 #include "platform/render/draw_context.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/core/transform.h"
 
 namespace platform {
 namespace {

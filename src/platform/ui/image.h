@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/ui/graphic.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/graphic.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/ui/pointer.h"
-#include "platform/core/ref.h"
 #include "platform/base/vector.h"
+#include "platform/core/ref.h"
+#include "platform/ui/pointer.h"
 
 namespace platform {
 

@@ -1,15 +1,15 @@
 #include "platform/ui/pointer_pick.h"
 
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer_2d.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/graphic.h"
-#include "platform/physics/physics_2d.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/render/renderer_2d.h"
 
 #include <tuple>
 

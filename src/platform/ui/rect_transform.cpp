@@ -1,7 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "platform/core/component.h"
 #include "platform/base/vector.h"
+#include "platform/core/component.h"
 
 namespace platform {
 

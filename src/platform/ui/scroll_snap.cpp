@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/core/time.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 namespace {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/anim/tween.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
-#include "platform/ui/pointer.h"
 #include "platform/core/ref.h"
-#include "platform/anim/tween.h"
+#include "platform/ui/pointer.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
-#include "platform/ui/pointer.h"
 #include "platform/core/ref.h"
+#include "platform/ui/pointer.h"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/ui/canvas.h"
-#include "platform/render/draw_context.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/core/transform.h"
+#include "platform/render/draw_context.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 

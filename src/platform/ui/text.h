@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/ui/graphic.h"
 #include "platform/text/text_layout.h"
+#include "platform/ui/graphic.h"
 
 namespace platform {
 

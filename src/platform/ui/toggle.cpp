@@ -1,7 +1,7 @@
 #include "platform/ui/toggle.h"
 
-#include "platform/ui/canvas_group.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {

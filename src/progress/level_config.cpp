@@ -1,5 +1,5 @@
-#include "flow/game_manager.h"
-#include "flow/levels.h"
+#include "progress/game_manager.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 

@@ -1,12 +1,12 @@
-#include "economy/weapons.h"
+#include "progress/weapons.h"
 
 #include <set>
 
-#include "board/weapon.h"
-#include "flow/custom_player_prefs.h"
-#include "flow/variable_system.h"
 #include "platform/io/json_fields.h"
 #include "platform/io/resources.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/variable_system.h"
+#include "progress/weapon.h"
 
 namespace Zenthar {
 namespace {

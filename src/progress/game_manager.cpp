@@ -1,9 +1,9 @@
-#include "flow/game_manager.h"
+#include "progress/game_manager.h"
 
-#include "economy/weapons.h"
-#include "flow/custom_player_prefs.h"
-#include "flow/variable_system.h"
 #include "platform/core/instance.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/variable_system.h"
+#include "progress/weapons.h"
 
 namespace Zenthar {
 

@@ -1,8 +1,8 @@
-#include "flow/variable_system.h"
+#include "progress/variable_system.h"
 
-#include "flow/custom_player_prefs.h"
-#include "flow/levels.h"
 #include "platform/core/time.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 

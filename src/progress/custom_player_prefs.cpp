@@ -1,4 +1,4 @@
-#include "flow/custom_player_prefs.h"
+#include "progress/custom_player_prefs.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "flow/panel_base.h"
+#include "presentation/panel_base.h"
 
 namespace Zenthar {
 

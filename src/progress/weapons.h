@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/resource_asset.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/vector.h"
+#include "progress/resource_asset.h"
 
 namespace Zenthar {
 

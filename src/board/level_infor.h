@@ -1,10 +1,10 @@
 #pragma once
 #include "board/player_properties.h"
-#include "flow/levels.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
-#include "platform/anim/skeleton_animation.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 

@@ -1,4 +1,4 @@
-#include "flow/levels.h"
+#include "progress/levels.h"
 
 #include "platform/io/json_fields.h"
 #include "platform/io/resources.h"

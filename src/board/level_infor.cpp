@@ -1,4 +1,4 @@
-#include "flow/level_infor.h"
+#include "board/level_infor.h"
 
 #include "platform/anim/animation_state.h"
 #include "platform/core/instance.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/resource_asset.h"
 #include "platform/base/enum_names.h"
+#include "progress/resource_asset.h"
 
 namespace Zenthar {
 
