@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/locate.h"
-#include "flow/control_canvas.h"
+#include "board/play_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
 #include "platform/core/transform.h"
@@ -54,7 +54,7 @@ bool MapControl::CheckTheWay(Locate* locateCurrent) {
 
 void MapControl::Direct(Locate* currentLocate) {
     if (!currentLocate) {
-        if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->OnClick_Reset();
+        if (PlayScreen* screen = PlayScreen::current.get()) screen->OnClick_Reset();
         return;
     }
     const platform::Vector3 from = currentLocate->transform().position();

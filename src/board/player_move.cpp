@@ -2,13 +2,13 @@
 
 #include "board/locate.h"
 #include "board/map_control.h"
+#include "board/play_screen.h"
 #include "board/player_animation.h"
 #include "board/tutorial_map1.h"
 #include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
 #include "encounters/panel_fight.h"
 #include "encounters/teleport.h"
-#include "flow/control_canvas.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
@@ -88,7 +88,7 @@ void PlayerMove::OnLocateSelect(Locate* _locate) {
             Teleport(*_locate);
             return;
         case TapAnswer::Refused:
-            if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->CanNotMoveToLocate();
+            if (PlayScreen* screen = PlayScreen::current.get()) screen->CanNotMoveToLocate();
             platform::Log::Info("Can't Move Here");
             return;
         case TapAnswer::Walk:
@@ -154,7 +154,7 @@ void PlayerMove::CompleteArrival() {
     if (map) map->Direct(&node);
     if (map && !map->CheckTheWay(&node) &&
         Levels::GetGameState(CurrentIndex()) == GameState::Playing)
-        if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowImgNoMoveLeft();
+        if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowImgNoMoveLeft();
     isMove = false;
 }
 

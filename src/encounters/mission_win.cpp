@@ -1,9 +1,9 @@
 #include "encounters/mission_win.h"
 
+#include "board/play_screen.h"
 #include "board/player_animation.h"
 #include "board/player_manager.h"
 #include "encounters/enemy_manager.h"
-#include "flow/control_canvas.h"
 #include "platform/core/game_object.h"
 #include "progress/levels.h"
 #include "progress/variable_system.h"
@@ -16,12 +16,12 @@ void DeclareLevelWon() {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerWin();
     if (PlayerManager* hero = PlayerManager::instance.get())
         if (PlayerAnimation* animation = hero->playerAnim.get()) animation->HeroWin();
-    if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelWin();
+    if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowPanelWin();
 }
 
 void RemoveHeroAndLose(PlayerManager* hero) {
     if (hero) platform::Destroy(&hero->gameObject());
-    if (ControlCanvas* canvas = ControlCanvas::instance.get()) canvas->ShowPanelLose();
+    if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowPanelLose();
 }
 
 bool MissionOpen() {

@@ -35,6 +35,7 @@ platform::Ref<ControlCanvas> ControlCanvas::instance;
 
 void ControlCanvas::Awake() {
     platform::RegisterWhenEmpty(instance, this);
+    PlayScreen::current = instance;
 }
 
 void ControlCanvas::ShowImgNoMoveLeft() {

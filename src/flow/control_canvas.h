@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "board/play_screen.h"
 #include "menus/panel_mission.h"
-#include "platform/core/component.h"
 #include "platform/core/ref.h"
 
 namespace platform {
@@ -23,7 +23,7 @@ class PanelRate;
 class PanelWin;
 
 /// The play scene's control canvas: replay, home, hint and skip, and the end of a level.
-class ControlCanvas : public platform::Component {
+class ControlCanvas : public PlayScreen {
 public:
     static platform::Ref<ControlCanvas> instance;
 
@@ -53,17 +53,17 @@ public:
     void Start() override;
 
     /// The hero has no way on: the dead-end banner, then the level is lost 3 s later.
-    void ShowImgNoMoveLeft();
+    void ShowImgNoMoveLeft() override;
     /// A refused tap: the can't-move banner for 1.5 s.
-    void CanNotMoveToLocate();
+    void CanNotMoveToLocate() override;
     /// Hides the banner and empties its text.
     void DisEnablee();
     /// A mission fulfilled: the win screen opens 1.5 s later.
-    void ShowPanelWin();
+    void ShowPanelWin() override;
     /// The win: the backdrop and the win screen; the hint button goes.
     void _ShowPanelWin();
     /// The loss: the backdrop and the lose screen. Without a backdrop, nothing happens.
-    void ShowPanelLose();
+    void ShowPanelLose() override;
 
     /// The hint count, or the watch-a-video badge when no hint is left.
     void UpdateTxtHint();
@@ -87,7 +87,7 @@ public:
     void CheckPush();
 
     /// The replay button: the exit click, then the active scene again; nothing stored changes.
-    void OnClick_Reset();
+    void OnClick_Reset() override;
     /// The home button: back to "HomeUI_Scene"; no level number changes.
     void OnClick_HomeUI();
 

@@ -1,12 +1,10 @@
 #include "flow/end_screen.h"
 
 #include "flow/level_loader.h"
-#include "localization/localization_manager.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
-#include "platform/text/case_mapping.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/levels.h"
 #include "progress/variable_system.h"
@@ -44,13 +42,6 @@ int CountFirstCompletion() {
     CustomPlayerPrefs::SetInt("CountToGet", count);
     platform::Log::Info(" COUNT TO GET: {}", count);
     return count;
-}
-
-std::string LevelText(bool upper) {
-    const LocalizationManager* localization = LocalizationManager::instance.get();
-    std::string word = localization ? localization->GetLocalizedValue(Key::Level) : "";
-    if (upper) word = platform::UpperCase(word, LocalizationManager::CurrentLocale());
-    return word + " " + std::to_string(CurrentLevel());
 }
 
 }  // namespace Zenthar::EndScreen

@@ -26,8 +26,5 @@ void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L);
 /// (and nothing changes).
 int CountFirstCompletion();
 
-/// "LEVEL 5" in the current language: the word upper-cased when `upper`.
-std::string LevelText(bool upper);
-
 }  // namespace EndScreen
 }  // namespace Zenthar

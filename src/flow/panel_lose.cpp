@@ -4,6 +4,7 @@
 #include "flow/control_canvas.h"
 #include "flow/end_screen.h"
 #include "flow/no_net_work.h"
+#include "localization/level_text.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/base/log.h"
@@ -32,7 +33,7 @@ void PanelLose::Start() {
 }
 
 void PanelLose::Show() {
-    if (txtLevel) txtLevel->SetText(EndScreen::LevelText(/*upper=*/false));
+    if (txtLevel) txtLevel->SetText(LevelText(/*upper=*/false));
     EndScreen::ArmHero(Hero.get(), slotHand_L);
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerDie();
     EndScreen::ReportAndClearBoard(VeloNetWork::PassLevelStatus::Fail);

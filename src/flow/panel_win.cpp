@@ -8,6 +8,7 @@
 #include "flow/no_net_work.h"
 #include "flow/panel_add_coin.h"
 #include "flow/panel_weapon_gift.h"
+#include "localization/level_text.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/anim/tween.h"
@@ -50,7 +51,7 @@ void ClickSound() {
 }  // namespace
 
 void PanelWin::Show() {
-    if (txtLevelCurrent) txtLevelCurrent->SetText(EndScreen::LevelText(/*upper=*/true));
+    if (txtLevelCurrent) txtLevelCurrent->SetText(LevelText(/*upper=*/true));
     EndScreen::ArmHero(Hero.get(), slotHand_L);
     EndScreen::ReportAndClearBoard(VeloNetWork::PassLevelStatus::Pass);
     PanelBase::Show();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "economy/save_coin.h"
-#include "flow/popup_loading_lv.h"
 #include "localization/localization_manager.h"
 #include "localization/notification_center.h"
+#include "menus/popup_loading_lv.h"
 #include "platform/core/instance.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,6 @@
 #include "menus/panel_mission.h"
 
-#include "flow/end_screen.h"
+#include "localization/level_text.h"
 #include "localization/localization_manager.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -33,7 +33,7 @@ void PanelMission::LoadPanelMissionGame() {
     const LocalizationManager* localization = LocalizationManager::instance.get();
     if (!key || !txtLevel || !localization) return;
     // The same "Level 5" as the end screens show.
-    txtLevel->SetText(EndScreen::LevelText(false) + ": " + localization->GetLocalizedValue(*key));
+    txtLevel->SetText(LevelText(false) + ": " + localization->GetLocalizedValue(*key));
 }
 
 }  // namespace Zenthar

@@ -1,5 +1,5 @@
 #include "economy/save_coin.h"
-#include "flow/popup_loading_lv.h"
+#include "menus/popup_loading_lv.h"
 #include "menus/change_bg.h"
 #include "menus/hero_home_anim_controller.h"
 #include "menus/logo_home_anim_controller.h"

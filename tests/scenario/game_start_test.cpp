@@ -5,7 +5,7 @@
 #include "board/level_infor.h"
 #include "flow/game_play_controller.h"
 #include "flow/loading_start_game.h"
-#include "flow/popup_loading_lv.h"
+#include "menus/popup_loading_lv.h"
 #include "platform/core/scene_manager.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/game_manager.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/popup_loading_lv.h"
+#include "menus/popup_loading_lv.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "progress/variable_system.h"

@@ -1,4 +1,4 @@
-#include "flow/popup_loading_lv.h"
+#include "menus/popup_loading_lv.h"
 
 #include <string>
 

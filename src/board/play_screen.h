@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace Zenthar {
+
+/// What a board and its encounters ask of the play screen around them: the banners of a refused
+/// tap and of a dead end, the end screens, a replay. The play scene's canvas answers; the board
+/// knows it only through this, so the screens can sit above the board without a cycle.
+class PlayScreen : public platform::Component {
+public:
+    /// The play scene's screen, filled when its canvas registers; empty in a scene without one,
+    /// where every request is dropped.
+    static platform::Ref<PlayScreen> current;
+
+    /// The hero has no way on: the dead-end banner, then the level is lost.
+    virtual void ShowImgNoMoveLeft() = 0;
+    /// A refused tap: the can't-move banner.
+    virtual void CanNotMoveToLocate() = 0;
+    /// A mission fulfilled: the win screen is on its way.
+    virtual void ShowPanelWin() = 0;
+    /// The hero is lost: the lose screen.
+    virtual void ShowPanelLose() = 0;
+    /// The level again from its start.
+    virtual void OnClick_Reset() = 0;
+};
+
+}  // namespace Zenthar
