@@ -120,6 +120,16 @@ TEST_F(HttpClientTest, OfflineAndEmptyAddressesFailAtOnceWithoutASocket) {
     EXPECT_TRUE(client.TakeStarted().empty());
 }
 
+TEST_F(HttpClientTest, AnOptionCurlRefusesFailsTheRequestWholeAndNamesTheOption) {
+    // curl refuses strings longer than 8 MB: the address is never sent, not even in part.
+    auto request = client.Send(Get(Url("/hello?q=" + std::string(9'000'000, 'a'))));
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+    EXPECT_NE(request->error().find("Cannot set up the request: CURLOPT_URL: "), std::string::npos)
+        << request->error();
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
 TEST_F(HttpClientTest, ATimeOutIsAConnectionErrorAfterItsWallClockSeconds) {
     const auto start = std::chrono::steady_clock::now();
     auto request = client.Send(Get(Url("/slow"), 0.3));

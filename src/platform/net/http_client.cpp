@@ -63,6 +63,40 @@ size_t KeepStatusLine(char* data, size_t size, size_t count, void* target) {
     return size * count;
 }
 
+/// Sets a handle's options and keeps the first failure, so that a request whose set-up went
+/// wrong anywhere fails whole instead of going out half configured.
+class EasySetup {
+public:
+    explicit EasySetup(CURL* easy) : easy_(easy) {}
+
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        if (!error_.empty()) return;
+        const CURLcode code = curl_easy_setopt(easy_, option, value);
+        if (code != CURLE_OK) error_ = OptionName(option) + ": " + curl_easy_strerror(code);
+    }
+
+    /// Adds a header line to `list`, which the transfer frees.
+    void Append(curl_slist*& list, const std::string& line) {
+        if (!error_.empty()) return;
+        curl_slist* longer = curl_slist_append(list, line.c_str());
+        if (!longer) error_ = "a header could not be added (out of memory)";
+        if (longer) list = longer;
+    }
+
+    /// The first failure, or empty.
+    const std::string& error() const { return error_; }
+
+private:
+    static std::string OptionName(CURLoption option) {
+        const curl_easyoption* known = curl_easy_option_by_id(option);
+        return known ? std::string("CURLOPT_") + known->name : "option " + std::to_string(option);
+    }
+
+    CURL* easy_;
+    std::string error_;
+};
+
 }  // namespace
 
 HttpClient::HttpClient() {
@@ -97,45 +131,52 @@ std::shared_ptr<const HttpRequest> HttpClient::Send(HttpRequestSpec spec) {
 
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    CURL* easy = transfer->easy = curl_easy_init();
-    const HttpRequestSpec& sent = request->spec();
-    curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (caFile_) {
-        // Trusted in addition to the system's store, never instead of verification.
-        curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_->c_str());
-        curl_easy_setopt(easy, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
-    }
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->text_);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, KeepStatusLine);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->statusLine);
-    if (sent.timeoutSeconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(sent.timeoutSeconds * 1000));
-    for (const auto& [name, value] : sent.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-    if (sent.method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_READFUNCTION, ReadUpload);
-        curl_easy_setopt(easy, CURLOPT_READDATA, transfer.get());
-        if (sent.chunked) {
-            transfer->headers = curl_slist_append(transfer->headers, "Transfer-Encoding: chunked");
-        } else {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(sent.body.size()));
-        }
-    }
-    // No "Expect: 100-continue" round trip before the body.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    transfer->easy = curl_easy_init();
+    if (!transfer->easy) return fail("Cannot set up the request: curl_easy_init failed");
+    if (std::string error = Configure(*transfer); !error.empty())
+        return fail("Cannot set up the request: " + error);
+    const CURLMcode added = curl_multi_add_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    if (added != CURLM_OK)
+        return fail(std::string("Cannot set up the request: ") + curl_multi_strerror(added));
     transfers_.push_back(std::move(transfer));
     return request;
+}
+
+std::string HttpClient::Configure(Transfer& transfer) const {
+    EasySetup setup(transfer.easy);
+    const HttpRequestSpec& sent = transfer.request->spec();
+    setup.Set(CURLOPT_URL, sent.url.c_str());
+    setup.Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    setup.Set(CURLOPT_NOSIGNAL, 1L);
+    setup.Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    setup.Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (caFile_) {
+        // Trusted in addition to the system's store, never instead of verification.
+        setup.Set(CURLOPT_CAINFO, caFile_->c_str());
+        setup.Set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
+    }
+    setup.Set(CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    setup.Set(CURLOPT_WRITEFUNCTION, AppendBody);
+    setup.Set(CURLOPT_WRITEDATA, &transfer.request->text_);
+    setup.Set(CURLOPT_HEADERFUNCTION, KeepStatusLine);
+    setup.Set(CURLOPT_HEADERDATA, &transfer.statusLine);
+    if (sent.timeoutSeconds > 0)
+        setup.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(sent.timeoutSeconds * 1000));
+    for (const auto& [name, value] : sent.headers) setup.Append(transfer.headers, name + ": " + value);
+    if (sent.method == "POST") {
+        setup.Set(CURLOPT_POST, 1L);
+        setup.Set(CURLOPT_READFUNCTION, ReadUpload);
+        setup.Set(CURLOPT_READDATA, &transfer);
+        if (sent.chunked)
+            setup.Append(transfer.headers, "Transfer-Encoding: chunked");
+        else
+            setup.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.body.size()));
+    }
+    // No "Expect: 100-continue" round trip before the body.
+    setup.Append(transfer.headers, "Expect:");
+    setup.Set(CURLOPT_HTTPHEADER, transfer.headers);
+    setup.Set(CURLOPT_PRIVATE, &transfer);
+    return setup.error();
 }
 
 void HttpClient::Poll() {

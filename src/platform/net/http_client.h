@@ -96,6 +96,8 @@ public:
     struct Transfer;
 
 private:
+    /// Every option of the transfer's handle; the first failure named, or empty when all took.
+    std::string Configure(Transfer& transfer) const;
     void Finish(Transfer& transfer, int curlCode);
 
     void* multi_ = nullptr;  ///< CURLM
