@@ -17,6 +17,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "presentation/plus_text.h"
 #include "presentation/random_anim.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/game_manager.h"
@@ -59,7 +60,7 @@ void PanelWin::Show() {
     Levels::SetGameState(VariableSystem::IDLevelSelect() - 1, GameState::Playing);
 
     const int reward = PayReward();
-    if (txtCoinGift) txtCoinGift->SetText("+" + std::to_string(reward));
+    if (txtCoinGift) txtCoinGift->SetText(PlusText(reward));
     VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame", "coin", reward,
                                          EndScreen::CurrentLevel());
     VariableSystem::SetCoins(VariableSystem::Coins() + reward);
@@ -69,7 +70,7 @@ void PanelWin::Show() {
     StartCoroutine(ShowButton(kButtonSeconds));
     PlayRandomWin();
     StartCoroutine(LoopAnim());
-    if (txtRewardADS) txtRewardADS->SetText("+" + std::to_string(kVideoReward));
+    if (txtRewardADS) txtRewardADS->SetText(PlusText(kVideoReward));
 }
 
 int PanelWin::PayReward() {
@@ -136,7 +137,7 @@ void PanelWin::RewardedADS() {
 }
 
 void PanelWin::CallBack() {
-    if (txtCoinGift) txtCoinGift->SetText("+" + std::to_string(kVideoReward));
+    if (txtCoinGift) txtCoinGift->SetText(PlusText(kVideoReward));
     VariableSystem::SetCoins(VariableSystem::Coins() + kVideoReward);
     if (panelAddCoin) panelAddCoin->Show();
     if (Coin) Coin->InitCoin(kVideoReward);

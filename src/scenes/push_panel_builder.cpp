@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/plus_text.h"
 #include "scenes/ui_factory.h"
 #include "services/panel_push.h"
 #include "services/popup_push.h"
@@ -33,7 +34,7 @@ void BuildDownloadButton(PopupPush& popup) {
         "PopupPush._OnClickDownload", popup.transform(), "art/push/download_button", "",
         {{0.5f, 0.5f}, {0, -330}, {520, 160}}, [&popup] { popup._OnClickDownload(); });
     platform::Text* bonus =
-        ui::CreateText("txtBonus", button->transform(), "+" + std::to_string(popup.coinBonus), 64,
+        ui::CreateText("txtBonus", button->transform(), PlusText(popup.coinBonus), 64,
                        {{0.5f, 0.5f}, {50, 8}, {320, 100}});
     bonus->bold = true;
 }
