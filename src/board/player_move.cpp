@@ -41,7 +41,7 @@ void PlayerMove::Awake() {
 
 void PlayerMove::Start() {
     Locate::OnSelect.Add(*this, [this](Locate* tapped) { OnLocateSelect(tapped); });
-    if (MapControl* map = MapControl::instance.get()) map->Direct(locateCurrent.get());
+    if (MapControl* graph = map.get()) graph->Direct(locateCurrent.get());
     if (Locate* start = locateCurrent.get()) ShowVisited(*start);
 }
 
@@ -62,14 +62,14 @@ TapAnswer PlayerMove::AnswerTap(Locate& tapped) const {
     if (HeldByPanels() || !MissionOpen()) return TapAnswer::Held;
     if (const Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get())
         return teleport->stateTele ? TapAnswer::Teleport : TapAnswer::Dropped;
-    MapControl* map = MapControl::instance.get();
+    MapControl* graph = map.get();
     const bool idle = PlayerAnimation::statePlayer == StatePlayer::Idle;
     if (tapped.IsLock || !idle || isMove ||
-        (map && !map->CheckConnectOfLocate(locateCurrent.get(), &tapped)))
+        (graph && !graph->CheckConnectOfLocate(locateCurrent.get(), &tapped)))
         // Idle and still: the node is locked or the lane blocked, which the player is told.
         return !isMove && idle ? TapAnswer::Refused : TapAnswer::Dropped;
-    if (!tapped.gameObject().activeInHierarchy() || !map ||
-        !map->CheckConnectLocation(locateCurrent.get(), &tapped))
+    if (!tapped.gameObject().activeInHierarchy() || !graph ||
+        !graph->CheckConnectLocation(locateCurrent.get(), &tapped))
         return TapAnswer::Dropped;
     return TapAnswer::Walk;
 }
@@ -103,14 +103,14 @@ void PlayerMove::OnLocateSelect(Locate* _locate) {
 void PlayerMove::WalkTo(Locate& tapped) {
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickLocation();
     locateCurrent = &tapped;
-    if (MapControl* map = MapControl::instance.get()) map->RemoveListDirect();
+    if (MapControl* graph = map.get()) graph->RemoveListDirect();
     const platform::Vector3 to = tapped.transform().position();
     StartMoveTarget(to, speed);
     if (playerAnim) playerAnim->SetFlipX(transform().position().x > to.x);
 }
 
 void PlayerMove::Teleport(Locate& tapped) {
-    if (MapControl* map = MapControl::instance.get()) map->RemoveListDirect();
+    if (MapControl* graph = map.get()) graph->RemoveListDirect();
     const platform::Vector3 to = tapped.transform().position();
     transform().SetPosition(to);
     Zenthar::Teleport::instance->stateTele = false;
@@ -150,9 +150,9 @@ void PlayerMove::CompleteArrival() {
     // dropping every later tap, which would leave the level without an end.
     if (PlayerAnimation::statePlayer == StatePlayer::Run && playerAnim) playerAnim->HeroIdle();
     ShowVisited(node);
-    MapControl* map = MapControl::instance.get();
-    if (map) map->Direct(&node);
-    if (map && !map->CheckTheWay(&node) &&
+    MapControl* graph = map.get();
+    if (graph) graph->Direct(&node);
+    if (graph && !graph->CheckTheWay(&node) &&
         Levels::GetGameState(CurrentIndex()) == GameState::Playing)
         if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowImgNoMoveLeft();
     isMove = false;

@@ -12,6 +12,7 @@ class Collider2D;
 namespace Zenthar {
 
 class Locate;
+class MapControl;
 class PlayerAnimation;
 
 /// What a tap on a node does, as the hero's movement judges it.
@@ -31,6 +32,8 @@ public:
     static platform::Ref<PlayerMove> instance;
 
     platform::Ref<PlayerAnimation> playerAnim;
+    /// The board's map graph: its arrows, its lanes and its ways on. Set when the board is built.
+    platform::Ref<MapControl> map;
     /// World units per second.
     float speed = 2.5f;
     platform::Vector3 target;

@@ -20,7 +20,7 @@ void SwanDisciples::Start() {
 
 void SwanDisciples::Update() {
     const StatePlayer state = PlayerAnimation::statePlayer;
-    const PlayerManager* hero = PlayerManager::instance.get();
+    const PlayerManager* hero = playerManager.get();
     if (state == StatePlayer::Run && isCheck) {
         isMove = true;
         OnRun();
@@ -49,7 +49,7 @@ void SwanDisciples::Update() {
 }
 
 void SwanDisciples::TakePlaceNearHero() {
-    if (const PlayerManager* hero = PlayerManager::instance.get())
+    if (const PlayerManager* hero = playerManager.get())
         swanPos = RandomAnim::RandomPositon(hero->transform().position(), Deviation);
     isMoveTaget = true;
     OnRun();

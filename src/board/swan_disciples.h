@@ -9,6 +9,8 @@
 
 namespace Zenthar {
 
+class PlayerManager;
+
 /// A companion following the hero: it runs after him, takes a place near him to fight or to
 /// watch a rescue, and cheers or despairs as he does.
 class SwanDisciples : public Ostra::Tools::SetupAnimation {
@@ -26,6 +28,8 @@ public:
     std::string slotHand_L, nameAttachSword;
     /// The place near the hero it goes to.
     platform::Vector3 swanPos;
+    /// The hero it follows, set when the board is built.
+    platform::Ref<PlayerManager> playerManager;
 
     void Update() override;
 

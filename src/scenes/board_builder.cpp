@@ -29,7 +29,7 @@ platform::GameObject* BuildBoard(const BoardData& board, int level, platform::Tr
     auto* info = root->AddComponent<LevelInfor>();
     info->typeMap = board.typeMap;
     MapControl* map = BuildMapGraph(board, root->transform());
-    info->Player = BuildHero(board, StartNode(*map, board.hero.node), root->transform());
+    info->Player = BuildHero(board, *map, StartNode(*map, board.hero.node), root->transform());
     BuildEncounters(board, *map, root->transform());
     BuildTutorialHand(board, root->transform());
     auto* start = platform::GameObject::Create("pos", &root->transform());

@@ -1,6 +1,7 @@
 #include "scenes/hero_builder.h"
 
 #include "board/locate.h"
+#include "board/map_control.h"
 #include "board/player_animation.h"
 #include "board/player_manager.h"
 #include "board/player_move.h"
@@ -58,7 +59,8 @@ Script::Core::EffectPower* AddPowerPopUp(platform::GameObject& hero) {
 }
 
 /// A companion standing beside the hero's start, a little behind him.
-void BuildCompanion(platform::Transform& root, platform::Vector2 heroAt, int index) {
+void BuildCompanion(platform::Transform& root, PlayerManager& hero, platform::Vector2 heroAt,
+                    int index) {
     auto* object = platform::GameObject::Create("SwanDisciples", &root);
     const float side = index % 2 == 0 ? -1.0f : 1.0f;
     object->transform().SetPosition(
@@ -68,6 +70,7 @@ void BuildCompanion(platform::Transform& root, platform::Vector2 heroAt, int ind
     figure->SetFigure("figures/companion");
     figure->sortingOrder = kHeroOrder - 1;
     auto* companion = object->AddComponent<SwanDisciples>();
+    companion->playerManager = &hero;
     companion->discipleIdle = "idle";
     companion->discipleRun = {"run"};
     companion->discipleAnimaAttack = {"attack", "attack_2"};
@@ -80,7 +83,8 @@ void BuildCompanion(platform::Transform& root, platform::Vector2 heroAt, int ind
 
 }  // namespace
 
-PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Transform& root) {
+PlayerProperties* BuildHero(const BoardData& board, MapControl& map, Locate* start,
+                            platform::Transform& root) {
     auto* hero = platform::GameObject::Create("Player", &root);
     hero->SetTag("Player");
     hero->transform().SetLocalPosition({board.hero.pos.x, board.hero.pos.y, 0});
@@ -113,12 +117,14 @@ PlayerProperties* BuildHero(const BoardData& board, Locate* start, platform::Tra
     move->playerAnim = animation;
     move->speed = board.hero.speed;
     move->locateCurrent = start;
-
-    for (int i = 0; i < board.hero.companions; ++i) BuildCompanion(root, board.hero.pos, i);
+    move->map = &map;
 
     auto* manager = hero->AddComponent<PlayerManager>();
     manager->playerProperties = properties;
     manager->playerAnim = animation;
+
+    for (int i = 0; i < board.hero.companions; ++i)
+        BuildCompanion(root, *manager, board.hero.pos, i);
     return properties;
 }
 
