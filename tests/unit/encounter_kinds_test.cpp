@@ -72,7 +72,8 @@ TEST(EncounterKinds, TheBoardLoaderKnowsExactlyTheRegisteredKinds) {
     EXPECT_EQ(loaded, registered);
 
     std::vector<std::string> parsed;
-    for (const EncounterData& encounter : ParseBoard(BoardWithEach(registered), "Map9.json").encounters)
+    for (const EncounterData& encounter :
+         ParseBoard(BoardWithEach(registered), "Map9.json").encounters)
         parsed.push_back(encounter.kind);
     EXPECT_EQ(parsed, registered);
 }
