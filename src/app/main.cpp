@@ -23,6 +23,7 @@
 #include "platform/io/resources.h"
 #include "platform/os/application.h"
 #include "platform/os/device.h"
+#include "scenes/encounter_registry.h"
 #include "telemetry/service_settings.h"
 
 namespace {
@@ -97,6 +98,8 @@ int Run(const std::vector<std::string>& args) {
         throw platform::BadInput(overlay->string() + ": the asset overlay is not a folder");
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, overlay);
     if (options.seed) platform::Random::Seed(*options.seed);
+    // Before the first board is read: the content check and --validate read them too.
+    RegisterEncounterKinds();
 
     if (options.validate && !LogsToStderr()) platform::Log::ToNowhere();
 

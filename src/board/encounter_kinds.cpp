@@ -1,20 +1,12 @@
 #include "board/encounter_kinds.h"
 
 #include <algorithm>
-#include <vector>
+#include <cassert>
 
 namespace Zenthar {
 namespace {
 
 constexpr int kMaxCompanions = 3;
-
-/// A kind boards may place: its name in the board file, the reader of its values, and the
-/// missions it can complete.
-struct EncounterKind {
-    std::string name;
-    void (*checkValues)(platform::JsonFields& fields);
-    std::vector<MissionType> completes;
-};
 
 /// An optional count of figures standing with an encounter, 0 to 3.
 int Companions(platform::JsonFields& fields, const std::string& key) {
@@ -24,27 +16,15 @@ int Companions(platform::JsonFields& fields, const std::string& key) {
     return count;
 }
 
-/// Every kind, in the order error messages list them. Abo and Obake enemies are the common
-/// enemies whose last defeat wins a KillAllEnemy level; the brawler counts for no mission.
-const std::vector<EncounterKind>& Kinds() {
-    static const std::vector<EncounterKind> kinds{
-        {"Abo", [](platform::JsonFields& f) { ReadAboValues(f); }, {MissionType::KillAllEnemy}},
-        {"Obake", [](platform::JsonFields& f) { ReadObakeValues(f); }, {MissionType::KillAllEnemy}},
-        {"Botamo", [](platform::JsonFields& f) { ReadBotamoValues(f); }, {}},
-    };
+std::span<const EncounterKind>& KindsInUse() {
+    static std::span<const EncounterKind> kinds;
     return kinds;
-}
-
-const EncounterKind* FindKind(const std::string& name) {
-    const auto& kinds = Kinds();
-    const auto found = std::find_if(kinds.begin(), kinds.end(),
-                                    [&](const EncounterKind& kind) { return kind.name == name; });
-    return found == kinds.end() ? nullptr : &*found;
 }
 
 std::string KindNames() {
     std::string names;
-    for (const EncounterKind& kind : Kinds()) names += (names.empty() ? "" : ", ") + kind.name;
+    for (const EncounterKind& kind : EncounterKinds())
+        names += (names.empty() ? "" : ", ") + kind.name;
     return names;
 }
 
@@ -68,15 +48,33 @@ BotamoValues ReadBotamoValues(platform::JsonFields& fields) {
     return {fields.Int("power")};
 }
 
+void UseEncounterKinds(std::span<const EncounterKind> kinds) {
+    KindsInUse() = kinds;
+}
+
+std::span<const EncounterKind> EncounterKinds() {
+    return KindsInUse();
+}
+
+const EncounterKind* FindEncounterKind(const std::string& name) {
+    const auto kinds = EncounterKinds();
+    const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                    [&](const EncounterKind& kind) { return kind.name == name; });
+    return found == kinds.end() ? nullptr : &*found;
+}
+
 void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields) {
-    const EncounterKind* known = FindKind(kind);
+    // Without the kinds every encounter would read as unknown: the program's start-up forgot
+    // to hand them down (RegisterEncounterKinds).
+    assert(!EncounterKinds().empty());
+    const EncounterKind* known = FindEncounterKind(kind);
     if (!known) fields.Fail("kind", "\"" + kind + "\" is no encounter kind (" + KindNames() + ")");
-    known->checkValues(fields);
+    known->read(fields);
     fields.RejectUnknown();
 }
 
 bool CanCompleteMission(const std::string& kind, MissionType mission) {
-    const EncounterKind* known = FindKind(kind);
+    const EncounterKind* known = FindEncounterKind(kind);
     return known && std::find(known->completes.begin(), known->completes.end(), mission) !=
                         known->completes.end();
 }

@@ -1,10 +1,19 @@
 #pragma once
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/io/json_fields.h"
 #include "progress/levels.h"
 
+namespace platform {
+class Transform;
+}
+
 namespace Zenthar {
+
+struct EncounterData;
+class Locate;
 
 /// The values of an "Abo" encounter: a common enemy and the disciples that stand with it.
 struct AboValues {
@@ -32,6 +41,35 @@ struct BotamoValues {
 };
 
 BotamoValues ReadBotamoValues(platform::JsonFields& fields);
+
+/// A kind boards may place: everything the game knows of it, so that a new kind is one row.
+/// The rows are defined where the builders are visible; the board loader reads them as handed
+/// down by UseEncounterKinds.
+struct EncounterKind {
+    /// Reads the kind's own values, throwing BadInput naming the field of a wrong one.
+    using Reader = void (*)(platform::JsonFields& fields);
+    /// Builds the encounter's live objects on its node under the board's root.
+    using Builder = void (*)(const EncounterData& encounter, const Locate& node,
+                             platform::Transform& root);
+
+    /// Its name in the board file, such as "Abo".
+    std::string name;
+    Reader read;
+    /// The missions it completes, beaten or rescued; empty for a kind that counts for none.
+    std::vector<MissionType> completes;
+    Builder build;
+};
+
+/// Hands the board loader the kinds it checks encounters against, once at start-up, before any
+/// board loads; `kinds` must outlive every board read. Their order is the order error messages
+/// list them in.
+void UseEncounterKinds(std::span<const EncounterKind> kinds);
+
+/// The kinds handed down, empty before UseEncounterKinds.
+std::span<const EncounterKind> EncounterKinds();
+
+/// The kind named `name` among those handed down, or nullptr.
+const EncounterKind* FindEncounterKind(const std::string& name);
 
 /// Checks the fields of an encounter of `kind`: the kind must be one the game builds, and its
 /// values those the kind reads, nothing else. Throws BadInput naming the field.

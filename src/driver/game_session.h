@@ -8,7 +8,8 @@
 
 namespace Zenthar {
 
-/// One run of the game over a settings store: the engine with the game's scenes registered.
+/// One run of the game over a settings store: the engine with the game's scenes and encounter
+/// kinds registered.
 /// Scripted runs, the window and in-process tests all drive the game through it.
 class GameSession {
 public:

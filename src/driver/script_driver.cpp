@@ -38,39 +38,30 @@ platform::Vector2 Point(const nlohmann::json& pair) {
 }  // namespace
 
 void ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands)
-        if (!Execute(command)) break;
+    for (const ScriptCommand& command : commands) {
+        // The script was checked when it was parsed: every command is known.
+        (this->*FindScriptCommand(command.cmd)->run)(command);
+        if (quit_) break;
+    }
     out_.flush();
-}
-
-bool ScriptDriver::Execute(const ScriptCommand& command) {
-    const auto& f = command.fields;
-    if (command.cmd == "quit") return false;
-    if (command.cmd == "start") Start(command);
-    if (command.cmd == "wait") session_.Frames(GameSession::FramesFor(f["seconds"].get<double>()));
-    if (command.cmd == "frames") session_.Frames(f["n"].get<int>());
-    if (command.cmd == "dump") Dump(command);
-    if (command.cmd == "set") Set(command);
-    if (command.cmd == "load_level") LoadLevel(command);
-    if (command.cmd == "load_board") LoadBoard(command);
-    if (command.cmd == "click") Click(command);
-    if (command.cmd == "drag") Drag(command);
-    if (command.cmd == "press") Press(command);
-    if (command.cmd == "screenshot") session_.Screenshot(f["file"].get<std::string>());
-    if (command.cmd == "figure") Figure(command);
-    if (command.cmd == "net_idle") NetIdle(command);
-    if (command.cmd == "ad") Ad(command);
-    if (command.cmd == "language") Language(command);
-    if (command.cmd == "tap") Tap(command);
-    if (command.cmd == "settle") Settle(command);
-    if (command.cmd == "label_sheet") LabelSheet(command);
-    return true;
 }
 
 void ScriptDriver::Start(const ScriptCommand& command) {
     if (started_) Fail(command, "the start scene runs once per process");
     started_ = true;
     session_.Start();
+}
+
+void ScriptDriver::Wait(const ScriptCommand& command) {
+    session_.Frames(GameSession::FramesFor(command.fields["seconds"].get<double>()));
+}
+
+void ScriptDriver::Frames(const ScriptCommand& command) {
+    session_.Frames(command.fields["n"].get<int>());
+}
+
+void ScriptDriver::Quit(const ScriptCommand&) {
+    quit_ = true;
 }
 
 void ScriptDriver::Set(const ScriptCommand& command) {
@@ -131,6 +122,10 @@ void ScriptDriver::Press(const ScriptCommand& command) {
         if (waited >= patience) Fail(command, std::get<std::string>(found));
         session_.Frame();
     }
+}
+
+void ScriptDriver::Screenshot(const ScriptCommand& command) {
+    session_.Screenshot(command.fields["file"].get<std::string>());
 }
 
 void ScriptDriver::Figure(const ScriptCommand& command) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "driver/script.h"
+#include "driver/script_commands.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
@@ -20,9 +21,14 @@ public:
     void Run(const std::vector<ScriptCommand>& commands);
 
 private:
-    /// Returns false when the script should stop (quit).
-    bool Execute(const ScriptCommand& command);
+    // The command table names the handlers below, one per command.
+    friend std::span<const ScriptCommandKind> ScriptCommands();
+
     void Start(const ScriptCommand& command);
+    void Wait(const ScriptCommand& command);
+    void Frames(const ScriptCommand& command);
+    /// Ends the run: no later command runs.
+    void Quit(const ScriptCommand& command);
     void Set(const ScriptCommand& command);
     void LoadLevel(const ScriptCommand& command);
     void LoadBoard(const ScriptCommand& command);
@@ -32,6 +38,7 @@ private:
     void Click(const ScriptCommand& command);
     void Drag(const ScriptCommand& command);
     void Press(const ScriptCommand& command);
+    void Screenshot(const ScriptCommand& command);
     void Figure(const ScriptCommand& command);
     void NetIdle(const ScriptCommand& command);
     void Ad(const ScriptCommand& command);
@@ -43,6 +50,7 @@ private:
     GameSession& session_;
     std::ostream& out_;
     bool started_ = false;
+    bool quit_ = false;
     /// What the last `figure` command shows, replaced by the next one.
     platform::Ref<platform::GameObject> figureView_;
     /// What the last `label_sheet` command shows, replaced by the next one.

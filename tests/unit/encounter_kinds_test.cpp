@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/board_data.h"
+#include "scenes/encounter_registry.h"
+
 namespace {
 
 using namespace Zenthar;
@@ -13,6 +20,7 @@ struct MissionCase {
 };
 
 TEST(EncounterKinds, EachKindCompletesOnlyTheMissionsItIsBeatenFor) {
+    RegisterEncounterKinds();
     const MissionCase cases[] = {
         {"Abo", MissionType::KillAllEnemy, true},     {"Obake", MissionType::KillAllEnemy, true},
         {"Abo", MissionType::KillBoss, false},        {"Obake", MissionType::RecusePrincess, false},
@@ -22,6 +30,52 @@ TEST(EncounterKinds, EachKindCompletesOnlyTheMissionsItIsBeatenFor) {
     for (const MissionCase& c : cases)
         EXPECT_EQ(CanCompleteMission(c.kind, c.mission), c.completes)
             << c.kind << " " << platform::NameOf(c.mission);
+}
+
+// A new kind must say here which missions it completes, even when it completes none.
+TEST(EncounterKinds, EveryKindHasAReaderItsMissionsAndABuilder) {
+    const std::map<std::string, std::vector<MissionType>> missions{
+        {"Abo", {MissionType::KillAllEnemy}},
+        {"Obake", {MissionType::KillAllEnemy}},
+        {"Botamo", {}},
+    };
+    EXPECT_EQ(EncounterRegistry().size(), missions.size());
+    for (const EncounterKind& kind : EncounterRegistry()) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_NE(kind.read, nullptr);
+        EXPECT_NE(kind.build, nullptr);
+        ASSERT_TRUE(missions.contains(kind.name)) << "no missions stated for this kind";
+        EXPECT_EQ(kind.completes, missions.at(kind.name));
+    }
+}
+
+/// A board with one encounter of each of `kinds`, each on a node of its own.
+std::string BoardWithEach(const std::vector<std::string>& kinds) {
+    nlohmann::ordered_json board = nlohmann::ordered_json::parse(R"({
+        "typeMap": "VoDai", "nodes": [{"id": 0, "pos": [0, 0]}], "lanes": [],
+        "hero": {"node": 0, "power": 10, "speed": 4}, "encounters": []})");
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const int node = static_cast<int>(i) + 1;
+        board["nodes"].push_back({{"id", node}, {"pos", {0, node}}});
+        board["lanes"].push_back({{"nodes", {node - 1, node}}});
+        board["encounters"].push_back({{"kind", kinds[i]}, {"node", node}, {"power", 1}});
+    }
+    return board.dump();
+}
+
+TEST(EncounterKinds, TheBoardLoaderKnowsExactlyTheRegisteredKinds) {
+    RegisterEncounterKinds();
+    std::vector<std::string> registered;
+    for (const EncounterKind& kind : EncounterRegistry()) registered.push_back(kind.name);
+    std::vector<std::string> loaded;
+    for (const EncounterKind& kind : EncounterKinds()) loaded.push_back(kind.name);
+    EXPECT_EQ(loaded, registered);
+
+    std::vector<std::string> parsed;
+    for (const EncounterData& encounter :
+         ParseBoard(BoardWithEach(registered), "Map9.json").encounters)
+        parsed.push_back(encounter.kind);
+    EXPECT_EQ(parsed, registered);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/io/resources.h"
 #include "platform/io/settings_store.h"
 #include "platform/os/device.h"
+#include "scenes/encounter_registry.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void BM_ValidateShippedBoards(benchmark::State& state) {
     platform::Log::ToNowhere();
     platform::Device::SetOffline(true);
     platform::Audio::StopRecording();
+    RegisterEncounterKinds();
     const auto boards = BoardsToValidate("all", std::nullopt);
     const Run cold = ValidateAll(boards);
     Run warm;
