@@ -28,10 +28,6 @@ void PlayEffect(const platform::Ref<platform::ParticleSystem>& effect) {
     if (effect) effect->Play();
 }
 
-SoundMusicManager* Sound() {
-    return SoundMusicManager::instance.get();
-}
-
 }  // namespace
 
 StatePlayer PlayerAnimation::statePlayer = StatePlayer::Idle;
@@ -136,15 +132,15 @@ void PlayerAnimation::OnAttack(const std::string& weapon) {
         myAnimationState->AddAnimation(0, list[1], false, kSecondHitSeconds);
         myAnimationState->AddAnimation(0, list[2], false, kThirdHitSeconds);
     }
-    if (SoundMusicManager* sound = Sound()) sound->SoundAttackCombo(0, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(0, false, true);
     StartCoroutine(SET_SOUND_ATTACK_COMBO());
 }
 
 platform::Coroutine PlayerAnimation::SET_SOUND_ATTACK_COMBO() {
     co_await platform::WaitForSeconds(kSecondHitSeconds);
-    if (SoundMusicManager* sound = Sound()) sound->SoundAttackCombo(1, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(1, false, true);
     co_await platform::WaitForSeconds(kThirdHitSeconds);
-    if (SoundMusicManager* sound = Sound()) sound->SoundAttackCombo(2, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(2, false, true);
 }
 
 void PlayerAnimation::OnAttack(int indexAnim, bool loop) {

@@ -1,6 +1,5 @@
 #include "encounters/abo_action_normal_mode.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "board/player_animation.h"
@@ -10,45 +9,46 @@
 #include "encounters/abo_manager.h"
 #include "encounters/abo_properties.h"
 #include "encounters/disciples_boss.h"
-#include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
-#include "platform/base/color.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
 #include "platform/core/transform.h"
-#include "platform/physics/collider_2d.h"
-#include "presentation/effect_power.h"
-#include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
 namespace {
 
-constexpr float kDecisionSeconds = 1.3f;
+constexpr FightCourse kCourse{kCommonEnemyRule, "checkAmount", 1.3f, "TimeDelayForDetroyPlayer"};
 constexpr float kWinSoundSeconds = 0.5f;
-constexpr float kHeroRemovalSeconds = 1.5f;
-constexpr platform::Color kBlue{0, 0, 1, 1};
-
-SoundMusicManager* Sound() {
-    return SoundMusicManager::instance.get();
-}
 
 }  // namespace
 
 platform::Ref<AboAction_NormalMode> AboAction_NormalMode::instance;
 
+AboAction_NormalMode::AboAction_NormalMode() : EncounterFight(kCourse) {}
+
 void AboAction_NormalMode::Awake() {
     platform::RegisterWhenEmpty(instance, this);
 }
 
-void AboAction_NormalMode::OnTriggerEnter2D(platform::Collider2D& other) {
-    if (PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada) {
-        PP = other.gameObject().GetComponent<PlayerManager>();
-        SweptContact();
-        return;
-    }
-    if (CheckCollider) return;
-    PP = other.gameObject().GetComponent<PlayerManager>();
+bool AboAction_NormalMode::SweptAway(PlayerManager* hero) {
+    PP = hero;
+    SoundMusicManager* sound = SoundMusicManager::instance.get();
+    if (sound) sound->EnemyDie();
+    if (aboManager) aboManager->LeaveEnemyList();
+    for (const auto& disciple : discipleEnemy)
+        if (disciple) disciple->DieBoss();
+    if (PP && PP->playerProperties && aboManager && aboManager->aboProperties)
+        PP->playerProperties->SetAmount(PP->playerProperties->Amount() +
+                                        aboManager->aboProperties->Amount());
+    if (sound) sound->PlayerWin();
+    const float dying =
+        aboManager && aboManager->aboAnimation ? aboManager->aboAnimation->EnemyDie() : 0;
+    Invoke("CheckMission", dying, [this] { CheckMission(); });
+    return true;
+}
+
+void AboAction_NormalMode::StartAttack() {
     AboAnimation* figure = aboManager ? aboManager->aboAnimation.get() : nullptr;
     if (PP && figure && PP->transform().position().x > figure->transform().position().x) {
         figure->transform().SetLocalEulerAngles({0, 0, 0});
@@ -61,73 +61,37 @@ void AboAction_NormalMode::OnTriggerEnter2D(platform::Collider2D& other) {
         figure->SetParticleHit();
         figure->EnemyAttack();
     }
-    if (PP && PP->playerAnim) PP->playerAnim->OnAttack(VariableSystem::_Wepon());
-    if (SoundMusicManager* sound = Sound()) sound->Fight();
-    Invoke("checkAmount", kDecisionSeconds, [this] { checkAmount(); });
-    CheckCollider = true;
 }
 
-void AboAction_NormalMode::SweptContact() {
-    if (SoundMusicManager* sound = Sound()) sound->EnemyDie();
-    LeaveEnemyList();
+std::optional<int32_t> AboAction_NormalMode::Power() const {
+    if (!aboManager || !aboManager->aboProperties) return std::nullopt;
+    return aboManager->aboProperties->Amount();
+}
+
+void AboAction_NormalMode::Beaten(int32_t power) {
+    aboManager->LeaveEnemyList();
     for (const auto& disciple : discipleEnemy)
         if (disciple) disciple->DieBoss();
-    if (PP && PP->playerProperties && aboManager && aboManager->aboProperties)
-        PP->playerProperties->SetAmount(PP->playerProperties->Amount() +
-                                        aboManager->aboProperties->Amount());
-    if (SoundMusicManager* sound = Sound()) sound->PlayerWin();
-    const float dying =
-        aboManager && aboManager->aboAnimation ? aboManager->aboAnimation->EnemyDie() : 0;
-    Invoke("CheckMission", dying, [this] { CheckMission(); });
-}
-
-void AboAction_NormalMode::checkAmount() {
-    if (!PP || !PP->playerProperties || !aboManager || !aboManager->aboProperties) return;
-    const int32_t hero = PP->playerProperties->Amount();
-    const int32_t enemy = aboManager->aboProperties->Amount();
-    if (hero > std::abs(enemy))
-        HeroWins(hero, enemy);
-    else
-        HeroLoses();
-}
-
-void AboAction_NormalMode::HeroWins(int32_t hero, int32_t enemy) {
-    PP->playerProperties->SetAmount(hero + enemy);
-    LeaveEnemyList();
-    for (const auto& disciple : discipleEnemy)
-        if (disciple) disciple->DieBoss();
-    PlayerAnimation* heroFigure = PP->playerAnim.get();
-    if (heroFigure && heroFigure->effectPower)
-        heroFigure->effectPower->ShowPowerPlus("+ " + std::to_string(enemy), kBlue);
-    if (heroFigure) {
-        heroFigure->Buff_2();
-        heroFigure->HeroIdle();
-    }
-    if (SoundMusicManager* sound = Sound()) sound->EnemyDie();
+    ShowTakenPower("+ " + std::to_string(power));
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->EnemyDie();
     // The last enemy's win plays its sound with the win itself.
     if (!AllEnemiesDefeated())
         Invoke("DelaySoundWin", kWinSoundSeconds, [] {
-            if (SoundMusicManager* sound = Sound()) sound->PlayerWin();
+            if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerWin();
         });
     const float dying = aboManager->aboAnimation ? aboManager->aboAnimation->EnemyDie() : 0;
     Invoke("TimeDelayForDetroyBoss", dying, [this] { TimeDelayForDetroyBoss(); });
 }
 
-void AboAction_NormalMode::HeroLoses() {
+void AboAction_NormalMode::Won() {
     if (AboAnimation* figure = aboManager->aboAnimation.get()) figure->EnemyWin();
     for (const auto& disciple : discipleEnemy)
         if (disciple) disciple->WinBoss();
     if (PP->playerAnim) PP->playerAnim->HeroLose();
-    if (SoundMusicManager* sound = Sound()) {
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
         sound->PlayerLose();
         sound->EnemyWin();
     }
-    Invoke("TimeDelayForDetroyPlayer", kHeroRemovalSeconds, [this] { TimeDelayForDetroyPlayer(); });
-}
-
-void AboAction_NormalMode::LeaveEnemyList() {
-    if (EnemyManager* enemies = EnemyManager::instance.get())
-        std::erase(enemies->listEnemy, aboManager);
 }
 
 void AboAction_NormalMode::TimeDelayForDetroyBoss() {
@@ -139,10 +103,6 @@ void AboAction_NormalMode::TimeDelayForDetroyBoss() {
 void AboAction_NormalMode::CheckMission() {
     if (AllEnemiesDefeated()) DeclareLevelWon();
     platform::Destroy(&gameObject());
-}
-
-void AboAction_NormalMode::TimeDelayForDetroyPlayer() {
-    RemoveHeroAndLose(PP.get());
 }
 
 }  // namespace Zenthar

@@ -17,10 +17,13 @@ void AboManager::Awake() {
 }
 
 void AboManager::Start() {
-    EnemyManager* enemies = EnemyManager::instance.get();
-    if (!enemies) return;
-    auto& list = enemies->listEnemy;
+    if (!enemyManager) return;
+    auto& list = enemyManager->listEnemy;
     if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
+}
+
+void AboManager::LeaveEnemyList() {
+    if (enemyManager) std::erase(enemyManager->listEnemy, this);
 }
 
 }  // namespace Zenthar

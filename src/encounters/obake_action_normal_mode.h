@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/component.h"
+#include "encounters/encounter_fight.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
@@ -10,30 +10,29 @@ namespace Zenthar {
 class AboManager;
 class ObakeAnimation;
 class ObakeManager;
-class PlayerManager;
 
 /// A ghost's fight in normal mode, with the ghosts of its group: the power rule of the common
-/// enemy, and a beaten ghost is absorbed into the hero. The super power gives it no short way.
-class ObakeAction_NormalMode : public platform::Component {
+/// enemy, decided by its step `checkAmount` 1.3 s after contact, and a beaten ghost is absorbed
+/// into the hero. The super power gives it no short way.
+class ObakeAction_NormalMode : public EncounterFight {
 public:
     platform::Ref<ObakeManager> obakeManager;
     /// Its entry in the enemy registry.
     platform::Ref<AboManager> aboManager;
-    platform::Ref<PlayerManager> PP;
     /// The ghost's power label, hidden when it is absorbed.
     platform::Ref<platform::GameObject> CanvasHP;
     std::vector<platform::Ref<ObakeAnimation>> listObake;
-    bool CheckCollider = false;
 
-    void OnTriggerEnter2D(platform::Collider2D& other) override;
-    void checkAmount();
+    ObakeAction_NormalMode();
+
     void CheckMission();
 
 private:
-    void HeroWins(int32_t hero, int32_t enemy);
-    void HeroLoses();
+    void StartAttack() override;
+    std::optional<int32_t> Power() const override;
+    void Beaten(int32_t power) override;
+    void Won() override;
     void TimeDelayForDestroyObake();
-    void TimeDelayForDestroyPlayer();
 };
 
 }  // namespace Zenthar

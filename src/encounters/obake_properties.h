@@ -1,7 +1,5 @@
 #pragma once
-#include <cstdint>
-
-#include "platform/core/component.h"
+#include "encounters/power_properties.h"
 #include "platform/core/ref.h"
 
 namespace platform {
@@ -11,16 +9,12 @@ class TextMesh;
 namespace Zenthar {
 
 /// A ghost's power and the label that shows it.
-class ObakeProperties : public platform::Component {
+class ObakeProperties : public PowerProperties {
 public:
     platform::Ref<platform::TextMesh> txtAmount;
 
-    int32_t Amount() const { return amount_; }
-    /// Also writes the label.
-    void SetAmount(int32_t value);
-
 private:
-    int32_t amount_ = 0;
+    platform::TextMesh* Label() const override { return txtAmount.get(); }
 };
 
 }  // namespace Zenthar

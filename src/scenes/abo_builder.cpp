@@ -9,6 +9,7 @@
 #include "encounters/abo_manager.h"
 #include "encounters/abo_properties.h"
 #include "encounters/disciples_boss.h"
+#include "encounters/enemy_manager.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
@@ -78,6 +79,7 @@ void BuildAbo(const EncounterData& encounter, const Locate& node, platform::Tran
     manager->aboProperties = properties;
     manager->aboAnimation = animation;
     manager->aboAction_NormalMode = action;
+    manager->enemyManager = root.gameObject().GetComponent<EnemyManager>();
     action->aboManager = manager;
 }
 

@@ -5,6 +5,7 @@
 #include "board/encounter_kinds.h"
 #include "board/locate.h"
 #include "encounters/abo_manager.h"
+#include "encounters/enemy_manager.h"
 #include "encounters/obake_action_normal_mode.h"
 #include "encounters/obake_animation.h"
 #include "encounters/obake_manager.h"
@@ -69,6 +70,7 @@ void BuildObake(const EncounterData& encounter, const Locate& node, platform::Tr
     // Its entry in the registry of enemies that a KillAllEnemy mission counts.
     auto* entry = object->AddComponent<AboManager>();
     entry->enemyType = EnemyType::Obake;
+    entry->enemyManager = root.gameObject().GetComponent<EnemyManager>();
     action->aboManager = entry;
 }
 
