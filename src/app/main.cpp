@@ -23,7 +23,6 @@
 #include "platform/io/resources.h"
 #include "platform/os/application.h"
 #include "platform/os/device.h"
-#include "scenes/encounter_registry.h"
 #include "telemetry/service_settings.h"
 
 namespace {
@@ -98,9 +97,6 @@ int Run(const std::vector<std::string>& args) {
         throw platform::BadInput(overlay->string() + ": the asset overlay is not a folder");
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, overlay);
     if (options.seed) platform::Random::Seed(*options.seed);
-    // Before the first board is read: the content check and --validate read them too.
-    RegisterEncounterKinds();
-
     if (options.validate && !LogsToStderr()) platform::Log::ToNowhere();
 
     std::vector<ScriptCommand> script;

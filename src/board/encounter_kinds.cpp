@@ -1,7 +1,8 @@
 #include "board/encounter_kinds.h"
 
+#include "encounters/encounter_registry.h"
+
 #include <algorithm>
-#include <cassert>
 
 namespace Zenthar {
 namespace {
@@ -16,14 +17,9 @@ int Companions(platform::JsonFields& fields, const std::string& key) {
     return count;
 }
 
-std::span<const EncounterKind>& KindsInUse() {
-    static std::span<const EncounterKind> kinds;
-    return kinds;
-}
-
 std::string KindNames() {
     std::string names;
-    for (const EncounterKind& kind : EncounterKinds())
+    for (const EncounterKind& kind : EncounterRegistry())
         names += (names.empty() ? "" : ", ") + kind.name;
     return names;
 }
@@ -48,25 +44,14 @@ BotamoValues ReadBotamoValues(platform::JsonFields& fields) {
     return {fields.Int("power")};
 }
 
-void UseEncounterKinds(std::span<const EncounterKind> kinds) {
-    KindsInUse() = kinds;
-}
-
-std::span<const EncounterKind> EncounterKinds() {
-    return KindsInUse();
-}
-
 const EncounterKind* FindEncounterKind(const std::string& name) {
-    const auto kinds = EncounterKinds();
+    const auto kinds = EncounterRegistry();
     const auto found = std::find_if(kinds.begin(), kinds.end(),
                                     [&](const EncounterKind& kind) { return kind.name == name; });
     return found == kinds.end() ? nullptr : &*found;
 }
 
 void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields) {
-    // Without the kinds every encounter would read as unknown: the program's start-up forgot
-    // to hand them down (RegisterEncounterKinds).
-    assert(!EncounterKinds().empty());
     const EncounterKind* known = FindEncounterKind(kind);
     if (!known) fields.Fail("kind", "\"" + kind + "\" is no encounter kind (" + KindNames() + ")");
     known->read(fields);

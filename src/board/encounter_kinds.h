@@ -1,5 +1,4 @@
 #pragma once
-#include <span>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,7 @@ struct BotamoValues {
 BotamoValues ReadBotamoValues(platform::JsonFields& fields);
 
 /// A kind boards may place: everything the game knows of it, so that a new kind is one row.
-/// The rows are defined where the builders are visible; the board loader reads them as handed
-/// down by UseEncounterKinds.
+/// The rows are the table of `EncounterRegistry`, beside the kinds' own components.
 struct EncounterKind {
     /// Reads the kind's own values, throwing BadInput naming the field of a wrong one.
     using Reader = void (*)(platform::JsonFields& fields);
@@ -60,15 +58,7 @@ struct EncounterKind {
     Builder build;
 };
 
-/// Hands the board loader the kinds it checks encounters against, once at start-up, before any
-/// board loads; `kinds` must outlive every board read. Their order is the order error messages
-/// list them in.
-void UseEncounterKinds(std::span<const EncounterKind> kinds);
-
-/// The kinds handed down, empty before UseEncounterKinds.
-std::span<const EncounterKind> EncounterKinds();
-
-/// The kind named `name` among those handed down, or nullptr.
+/// The kind named `name` in the registry, or nullptr.
 const EncounterKind* FindEncounterKind(const std::string& name);
 
 /// Checks the fields of an encounter of `kind`: the kind must be one the game builds, and its

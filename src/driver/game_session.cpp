@@ -7,7 +7,6 @@
 #include "localization/language_table.h"
 #include "progress/levels.h"
 #include "progress/weapons.h"
-#include "scenes/encounter_registry.h"
 #include "scenes/scenes.h"
 #include "telemetry/net_manager.h"
 #include "telemetry/remote_config_data.h"
@@ -20,7 +19,6 @@ GameSession::GameSession(std::unique_ptr<platform::SettingsStore> store)
     ForgetProcessMemory();
     platform::SettingsStore::SetCurrent(store_.get());
     RegisterScenes();
-    RegisterEncounterKinds();
     engine_ = std::make_unique<platform::Engine>();
     engine_->http().SetCaFile(VeloNetWork::ServiceSettings::Current().caFile);
 }

@@ -7,6 +7,7 @@
 #include "board/player_move.h"
 #include "board/player_properties.h"
 #include "board/swan_disciples.h"
+#include "encounters/encounter_parts.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -14,7 +15,6 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/text_mesh.h"
 #include "presentation/effect_power.h"
-#include "scenes/encounter_parts.h"
 
 namespace Zenthar {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "encounters/encounter_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "scenes/encounter_registry.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"

@@ -7,7 +7,6 @@
 
 #include "platform/base/exit_error.h"
 #include "platform/io/resources.h"
-#include "scenes/encounter_registry.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ std::string SmallBoardWith(const std::string& patch) {
 
 /// The message of the bad-input error, or "no error".
 std::string BadInputMessage(const std::string& text) {
-    RegisterEncounterKinds();
     try {
         ParseBoard(text, "Map9.json");
     } catch (const platform::ExitError& error) {
@@ -42,7 +40,6 @@ std::string BadInputMessage(const std::string& text) {
 
 TEST(BoardData, ShippedFirstBoardLoads) {
     platform::Resources::SetRoots(POWERPATH_ASSET_DIR, std::nullopt);
-    RegisterEncounterKinds();
     const BoardData board = LoadBoard(BoardPath(1));
     EXPECT_EQ(board.hero.power, 10);
     ASSERT_FALSE(board.encounters.empty());
@@ -77,7 +74,6 @@ TEST(BoardData, AbsentFieldsTakeTheirDefaults) {
 }
 
 TEST(BoardData, AuthoredFieldsAreKept) {
-    RegisterEncounterKinds();
     const BoardData board = ParseBoard(SmallBoardWith(R"({
         "typeMap": "KameHouse",
         "nodes": [{"id": 4, "pos": [0, -3], "visited": true},

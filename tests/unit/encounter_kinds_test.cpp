@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/board_data.h"
-#include "scenes/encounter_registry.h"
+#include "encounters/encounter_registry.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ struct MissionCase {
 };
 
 TEST(EncounterKinds, EachKindCompletesOnlyTheMissionsItIsBeatenFor) {
-    RegisterEncounterKinds();
     const MissionCase cases[] = {
         {"Abo", MissionType::KillAllEnemy, true},     {"Obake", MissionType::KillAllEnemy, true},
         {"Abo", MissionType::KillBoss, false},        {"Obake", MissionType::RecusePrincess, false},
@@ -63,13 +62,9 @@ std::string BoardWithEach(const std::vector<std::string>& kinds) {
     return board.dump();
 }
 
-TEST(EncounterKinds, TheBoardLoaderKnowsExactlyTheRegisteredKinds) {
-    RegisterEncounterKinds();
+TEST(EncounterKinds, TheBoardLoaderReadsEveryRegisteredKind) {
     std::vector<std::string> registered;
     for (const EncounterKind& kind : EncounterRegistry()) registered.push_back(kind.name);
-    std::vector<std::string> loaded;
-    for (const EncounterKind& kind : EncounterKinds()) loaded.push_back(kind.name);
-    EXPECT_EQ(loaded, registered);
 
     std::vector<std::string> parsed;
     for (const EncounterData& encounter :

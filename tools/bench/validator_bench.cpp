@@ -19,7 +19,6 @@
 #include "platform/io/resources.h"
 #include "platform/io/settings_store.h"
 #include "platform/os/device.h"
-#include "scenes/encounter_registry.h"
 
 namespace {
 
@@ -63,7 +62,6 @@ void BM_ValidateShippedBoards(benchmark::State& state) {
     platform::Log::ToNowhere();
     platform::Device::SetOffline(true);
     platform::Audio::StopRecording();
-    RegisterEncounterKinds();
     const auto boards = BoardsToValidate("all", std::nullopt);
     const Run cold = ValidateAll(boards);
     Run warm;

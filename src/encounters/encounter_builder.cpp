@@ -1,4 +1,4 @@
-#include "scenes/encounter_builder.h"
+#include "encounters/encounter_builder.h"
 
 #include "board/encounter_kinds.h"
 #include "board/locate.h"

@@ -1,4 +1,4 @@
-#include "scenes/encounter_parts.h"
+#include "encounters/encounter_parts.h"
 
 #include "board/locate.h"
 #include "platform/base/color.h"

@@ -1,4 +1,4 @@
-#include "scenes/abo_builder.h"
+#include "encounters/abo_builder.h"
 
 #include <array>
 
@@ -9,13 +9,13 @@
 #include "encounters/abo_manager.h"
 #include "encounters/abo_properties.h"
 #include "encounters/disciples_boss.h"
+#include "encounters/encounter_parts.h"
 #include "encounters/enemy_manager.h"
 #include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/text_mesh.h"
-#include "scenes/encounter_parts.h"
 
 namespace Zenthar {
 namespace {

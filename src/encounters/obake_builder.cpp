@@ -1,10 +1,11 @@
-#include "scenes/obake_builder.h"
+#include "encounters/obake_builder.h"
 
 #include <array>
 
 #include "board/encounter_kinds.h"
 #include "board/locate.h"
 #include "encounters/abo_manager.h"
+#include "encounters/encounter_parts.h"
 #include "encounters/enemy_manager.h"
 #include "encounters/obake_action_normal_mode.h"
 #include "encounters/obake_animation.h"
@@ -14,7 +15,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/text_mesh.h"
-#include "scenes/encounter_parts.h"
 
 namespace Zenthar {
 namespace {

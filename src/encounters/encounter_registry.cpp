@@ -1,10 +1,10 @@
-#include "scenes/encounter_registry.h"
+#include "encounters/encounter_registry.h"
 
 #include <vector>
 
-#include "scenes/abo_builder.h"
-#include "scenes/botamo_builder.h"
-#include "scenes/obake_builder.h"
+#include "encounters/abo_builder.h"
+#include "encounters/botamo_builder.h"
+#include "encounters/obake_builder.h"
 
 namespace Zenthar {
 
@@ -23,10 +23,6 @@ std::span<const EncounterKind> EncounterRegistry() {
         {"Botamo", [](platform::JsonFields& f) { ReadBotamoValues(f); }, {}, BuildBotamo},
     };
     return kinds;
-}
-
-void RegisterEncounterKinds() {
-    UseEncounterKinds(EncounterRegistry());
 }
 
 }  // namespace Zenthar

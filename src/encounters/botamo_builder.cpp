@@ -1,14 +1,14 @@
-#include "scenes/botamo_builder.h"
+#include "encounters/botamo_builder.h"
 
 #include "board/encounter_kinds.h"
 #include "board/locate.h"
 #include "encounters/botamo_animation.h"
 #include "encounters/botamo_properties.h"
+#include "encounters/encounter_parts.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/text_mesh.h"
-#include "scenes/encounter_parts.h"
 
 namespace Zenthar {
 namespace {
