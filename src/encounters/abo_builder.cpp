@@ -27,18 +27,11 @@ constexpr float kDiscipleScale = 0.8f;
 constexpr std::array<platform::Vector3, 3> kDiscipleSpots{
     {{-0.7f, 0.15f, 0}, {0.7f, 0.15f, 0}, {0, 0.45f, 0}}};
 
-platform::SkeletonAnimation* AddFigure(platform::GameObject& object, const char* figure,
-                                       const char* idle, int order) {
-    auto* animation = object.AddComponent<platform::SkeletonAnimation>();
-    animation->SetFigure(figure);
-    animation->sortingOrder = order;
-    animation->animationState()->SetAnimation(0, idle, true);
-    return animation;
-}
-
 DisciplesBoss* BuildDisciple(platform::Transform& leader, platform::Vector3 spot) {
     platform::GameObject* object = CreateFollower("DisciplesBoss", leader, spot, kDiscipleScale);
-    AddFigure(*object, "figures/disciple", "Idle", kFigureOrder - 1);
+    AddFigure(*object, "figures/disciple", kFigureOrder - 1)
+        ->animationState()
+        ->SetAnimation(0, "Idle", true);
     auto* disciple = object->AddComponent<DisciplesBoss>();
     disciple->Idle = "Idle";
     disciple->Attack = "Attack";
@@ -57,7 +50,9 @@ void BuildAbo(const EncounterData& encounter, const Locate& node, platform::Tran
 
     platform::GameObject* object = CreateEncounterObject("Abo", node, root, kTriggerRadius);
 
-    AddFigure(*object, "figures/enemy", "idle", kFigureOrder);
+    AddFigure(*object, "figures/enemy", kFigureOrder)
+        ->animationState()
+        ->SetAnimation(0, "idle", true);
     auto* animation = object->AddComponent<AboAnimation>();
     animation->idle = "idle";
     animation->attack = "attack";

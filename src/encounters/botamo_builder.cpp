@@ -25,9 +25,7 @@ void BuildBotamo(const EncounterData& encounter, const Locate& node, platform::T
     platform::GameObject* object = CreateEncounterObject("Botamo", node, root, kTriggerRadius);
     object->AddComponent<Botamo>();
 
-    auto* figure = object->AddComponent<platform::SkeletonAnimation>();
-    figure->SetFigure("figures/botamo");
-    figure->sortingOrder = kFigureOrder;
+    AddFigure(*object, "figures/botamo", kFigureOrder);
     auto* animation = object->AddComponent<BotamoAnimation>();
     animation->botamoIdle = "botamoIdle";
     animation->botamoAttack = "botamoAttack";

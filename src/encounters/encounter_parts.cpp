@@ -1,6 +1,7 @@
 #include "encounters/encounter_parts.h"
 
 #include "board/locate.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -24,6 +25,14 @@ platform::GameObject* CreateEncounterObject(const std::string& name, const Locat
     trigger->SetRadius(radius);
     trigger->SetIsTrigger(true);
     return object;
+}
+
+platform::SkeletonAnimation* AddFigure(platform::GameObject& object, const std::string& figure,
+                                       int order) {
+    auto* animation = object.AddComponent<platform::SkeletonAnimation>();
+    animation->SetFigure(figure);
+    animation->sortingOrder = order;
+    return animation;
 }
 
 platform::TextMesh* AddPowerLabel(platform::GameObject& figure) {

@@ -6,6 +6,7 @@
 
 namespace platform {
 class GameObject;
+class SkeletonAnimation;
 class TextMesh;
 class Transform;
 }  // namespace platform
@@ -23,6 +24,10 @@ platform::GameObject* CreateEncounterObject(const std::string& name, const Locat
 /// `spot` beside it.
 platform::GameObject* CreateFollower(const std::string& name, platform::Transform& leader,
                                      platform::Vector3 spot, float scale);
+
+/// The skeletal figure `figure` (a path under assets/) drawn at sorting `order` on `object`.
+platform::SkeletonAnimation* AddFigure(platform::GameObject& object, const std::string& figure,
+                                       int order);
 
 /// A power number standing above a figure on the board.
 platform::TextMesh* AddPowerLabel(platform::GameObject& figure);

@@ -27,9 +27,7 @@ constexpr std::array<platform::Vector3, 3> kGhostSpots{
     {{-0.7f, 0.35f, 0}, {0.7f, 0.35f, 0}, {0, 0.8f, 0}}};
 
 ObakeAnimation* AddGhost(platform::GameObject& object, int order) {
-    auto* figure = object.AddComponent<platform::SkeletonAnimation>();
-    figure->SetFigure("figures/obake");
-    figure->sortingOrder = order;
+    AddFigure(object, "figures/obake", order);
     auto* ghost = object.AddComponent<ObakeAnimation>();
     ghost->obakeDie = "obakeDie";
     ghost->obakeAttack = "obakeAttack";

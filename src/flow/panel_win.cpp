@@ -41,12 +41,8 @@ constexpr double kWeaponGiftSeconds = 2;
 constexpr int kFirstWeaponGift = 5;
 constexpr int kWeaponGiftStep = 10;
 
-SoundMusicManager* Sound() {
-    return SoundMusicManager::instance.get();
-}
-
 void ClickSound() {
-    if (SoundMusicManager* sound = Sound()) sound->ClickButton();
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void PanelWin::Show() {
     EndScreen::ArmHero(Hero.get(), slotHand_L);
     EndScreen::ReportAndClearBoard(VeloNetWork::PassLevelStatus::Pass);
     PanelBase::Show();
-    if (SoundMusicManager* sound = Sound()) sound->PlayerSuccessMission();
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerSuccessMission();
     Levels::SetGameState(VariableSystem::IDLevelSelect() - 1, GameState::Playing);
 
     const int reward = PayReward();
