@@ -53,13 +53,13 @@ bool PlayerMove::HeldByPanels() {
 
 bool PlayerMove::IsReadyForTap() const {
     const Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get();
-    return !HeldByPanels() && MissionOpen() && !(teleport && !teleport->stateTele) &&
+    return !HeldByPanels() && MissionOpen(enemyManager.get()) && !(teleport && !teleport->stateTele) &&
            PlayerAnimation::statePlayer == StatePlayer::Idle && !isMove;
 }
 
 TapAnswer PlayerMove::AnswerTap(Locate& tapped) const {
     // Rules 1 to 3 only drop the tap, so their order does not matter.
-    if (HeldByPanels() || !MissionOpen()) return TapAnswer::Held;
+    if (HeldByPanels() || !MissionOpen(enemyManager.get())) return TapAnswer::Held;
     if (const Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get())
         return teleport->stateTele ? TapAnswer::Teleport : TapAnswer::Dropped;
     MapControl* graph = map.get();

@@ -11,6 +11,7 @@ class Collider2D;
 
 namespace Zenthar {
 
+class EnemyManager;
 class Locate;
 class MapControl;
 class PlayerAnimation;
@@ -34,6 +35,8 @@ public:
     platform::Ref<PlayerAnimation> playerAnim;
     /// The board's map graph: its arrows, its lanes and its ways on. Set when the board is built.
     platform::Ref<MapControl> map;
+    /// The board's enemy registry, whose mission targets decide whether taps still count.
+    platform::Ref<EnemyManager> enemyManager;
     /// World units per second.
     float speed = 2.5f;
     platform::Vector3 target;

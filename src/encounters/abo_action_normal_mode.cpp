@@ -75,7 +75,7 @@ void AboAction_NormalMode::Beaten(int32_t power) {
     ShowTakenPower("+ " + std::to_string(power));
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->EnemyDie();
     // The last enemy's win plays its sound with the win itself.
-    if (!AllEnemiesDefeated())
+    if (!AllEnemiesDefeated(aboManager->enemyManager.get()))
         Invoke("DelaySoundWin", kWinSoundSeconds, [] {
             if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerWin();
         });
@@ -101,7 +101,7 @@ void AboAction_NormalMode::TimeDelayForDetroyBoss() {
 }
 
 void AboAction_NormalMode::CheckMission() {
-    if (AllEnemiesDefeated()) DeclareLevelWon();
+    if (aboManager && AllEnemiesDefeated(aboManager->enemyManager.get())) DeclareLevelWon(PP.get());
     platform::Destroy(&gameObject());
 }
 

@@ -3,13 +3,11 @@
 #include "board/encounter_kinds.h"
 #include "board/locate.h"
 #include "board/map_control.h"
-#include "encounters/enemy_manager.h"
 #include "platform/core/game_object.h"
 
 namespace Zenthar {
 
 void BuildEncounters(const BoardData& board, const MapControl& map, platform::Transform& root) {
-    root.gameObject().AddComponent<EnemyManager>();
     for (const EncounterData& encounter : board.encounters) {
         const Locate* node = nullptr;
         for (const auto& locate : map.arrayLocate_)

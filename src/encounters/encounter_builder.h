@@ -9,8 +9,8 @@ namespace Zenthar {
 
 class MapControl;
 
-/// Builds the board's enemy registry and everything that stands on its nodes, each by its
-/// kind's builder, under `root`.
+/// Builds everything that stands on the board's nodes, each by its kind's builder, under
+/// `root`, which already carries the board's enemy registry (`EnemyManager`).
 void BuildEncounters(const BoardData& board, const MapControl& map, platform::Transform& root);
 
 }  // namespace Zenthar

@@ -11,11 +11,10 @@
 
 namespace Zenthar {
 
-void DeclareLevelWon() {
+void DeclareLevelWon(PlayerManager* hero) {
     Levels::SetGameState(VariableSystem::IDLevelSelect() - 1, GameState::Win);
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerWin();
-    if (PlayerManager* hero = PlayerManager::instance.get())
-        if (PlayerAnimation* animation = hero->playerAnim.get()) animation->HeroWin();
+    if (PlayerAnimation* animation = hero ? hero->playerAnim.get() : nullptr) animation->HeroWin();
     if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowPanelWin();
 }
 
@@ -24,8 +23,7 @@ void RemoveHeroAndLose(PlayerManager* hero) {
     if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowPanelLose();
 }
 
-bool MissionOpen() {
-    const EnemyManager* enemies = EnemyManager::instance.get();
+bool MissionOpen(const EnemyManager* enemies) {
     if (!enemies) return true;
     switch (Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1)) {
         case MissionType::KillBuyon:
@@ -39,8 +37,7 @@ bool MissionOpen() {
     }
 }
 
-bool AllEnemiesDefeated() {
-    const EnemyManager* enemies = EnemyManager::instance.get();
+bool AllEnemiesDefeated(const EnemyManager* enemies) {
     return Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1) ==
                MissionType::KillAllEnemy &&
            enemies && enemies->listEnemy.empty();

@@ -84,7 +84,7 @@ void ObakeAction_NormalMode::TimeDelayForDestroyObake() {
 }
 
 void ObakeAction_NormalMode::CheckMission() {
-    if (AllEnemiesDefeated()) DeclareLevelWon();
+    if (aboManager && AllEnemiesDefeated(aboManager->enemyManager.get())) DeclareLevelWon(PP.get());
 }
 
 void ObakeAction_NormalMode::Won() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/map_control.h"
+#include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
 #include "flow/control_canvas.h"
 #include "flow/end_screen.h"
@@ -57,7 +58,7 @@ void ControlCanvas::UpdateTxtHint() {
 }
 
 void ControlCanvas::On_Click_Hint() {
-    if (!MissionOpen()) return;
+    if (!MissionOpen(EnemyManager::instance.get())) return;
     if (VariableSystem::Hints() > 0) {
         ShowHint();
         VariableSystem::SetHints(VariableSystem::Hints() - 1);

@@ -6,6 +6,7 @@
 #include "board/locate.h"
 #include "board/map_control.h"
 #include "board/player_properties.h"
+#include "encounters/enemy_manager.h"
 #include "encounters/encounter_builder.h"
 #include "platform/core/game_object.h"
 #include "scenes/hero_builder.h"
@@ -29,7 +30,9 @@ platform::GameObject* BuildBoard(const BoardData& board, int level, platform::Tr
     auto* info = root->AddComponent<LevelInfor>();
     info->typeMap = board.typeMap;
     MapControl* map = BuildMapGraph(board, root->transform());
-    info->Player = BuildHero(board, *map, StartNode(*map, board.hero.node), root->transform());
+    auto* enemies = root->AddComponent<EnemyManager>();
+    info->Player =
+        BuildHero(board, {*map, *enemies}, StartNode(*map, board.hero.node), root->transform());
     BuildEncounters(board, *map, root->transform());
     BuildTutorialHand(board, root->transform());
     auto* start = platform::GameObject::Create("pos", &root->transform());

@@ -7,6 +7,7 @@
 #include "board/player_move.h"
 #include "board/player_properties.h"
 #include "board/swan_disciples.h"
+#include "encounters/enemy_manager.h"
 #include "encounters/encounter_parts.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
@@ -83,7 +84,7 @@ void BuildCompanion(platform::Transform& root, PlayerManager& hero, platform::Ve
 
 }  // namespace
 
-PlayerProperties* BuildHero(const BoardData& board, MapControl& map, Locate* start,
+PlayerProperties* BuildHero(const BoardData& board, HeroPeers peers, Locate* start,
                             platform::Transform& root) {
     auto* hero = platform::GameObject::Create("Player", &root);
     hero->SetTag("Player");
@@ -117,7 +118,8 @@ PlayerProperties* BuildHero(const BoardData& board, MapControl& map, Locate* sta
     move->playerAnim = animation;
     move->speed = board.hero.speed;
     move->locateCurrent = start;
-    move->map = &map;
+    move->map = &peers.map;
+    move->enemyManager = &peers.enemies;
 
     auto* manager = hero->AddComponent<PlayerManager>();
     manager->playerProperties = properties;
