@@ -12,6 +12,7 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tween.h"
 #include "platform/core/transform.h"
+#include "presentation/plus_text.h"
 #include "sound/sound_music_manager.h"
 
 namespace Zenthar {
@@ -48,7 +49,7 @@ std::optional<int32_t> ObakeAction_NormalMode::Power() const {
 }
 
 void ObakeAction_NormalMode::Beaten(int32_t power) {
-    ShowTakenPower("+" + std::to_string(power));
+    ShowTakenPower(PlusText(power));
     if (aboManager) aboManager->LeaveEnemyList();
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
         sound->EnemyLose();
