@@ -5,6 +5,7 @@
 #include "board/board_data.h"
 #include "flow/level_loader.h"
 #include "localization/language_table.h"
+#include "platform/core/scene_manager.h"
 #include "progress/levels.h"
 #include "progress/weapons.h"
 #include "scenes/scenes.h"

@@ -19,6 +19,7 @@
 #include "platform/clients/scripted_ad_client.h"
 #include "platform/core/scene_manager.h"
 #include "platform/io/resources.h"
+#include "platform/net/http_client.h"
 #include "platform/ui/input.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/levels.h"

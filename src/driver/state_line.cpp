@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/io/settings_store.h"
+#include "platform/net/http_client.h"
 #include "platform/ui/canvas.h"
 #include "presentation/panel_base.h"
 #include "progress/custom_player_prefs.h"

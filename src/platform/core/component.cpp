@@ -1,6 +1,7 @@
 #include "platform/core/component.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/routine_scheduler.h"
 
 namespace platform {
 

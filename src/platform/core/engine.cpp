@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/anim/tween.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_manager.h"
 #include "platform/io/settings_store.h"
+#include "platform/net/http_client.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/input.h"
 
 namespace platform {
 namespace {
@@ -14,9 +20,15 @@ Engine* current = nullptr;
 
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine()
+    : input_(std::make_unique<Input>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      scheduler_(std::make_unique<RoutineScheduler>(clock_)),
+      tweens_(std::make_unique<Tweens>(clock_)),
+      scenes_(std::make_unique<SceneManager>()),
+      http_(std::make_unique<HttpClient>()) {
     current = this;
-    PhysicsWorld::SetCurrent(&physics_);
+    PhysicsWorld::SetCurrent(physics_.get());
 }
 
 Engine::~Engine() {
@@ -39,18 +51,18 @@ bool Engine::HasCurrent() {
 
 void Engine::RunFrame(double unscaledDelta) {
     clock_.BeginFrame(unscaledDelta);
-    input_.BeginFrame();
-    physics_.Advance(clock_.deltaTime());
+    input_->BeginFrame();
+    physics_->Advance(clock_.deltaTime());
     StartNew();
     UpdateAll(/*late=*/false);
-    http_.Poll();
+    http_->Poll();
     RunPosted();
-    scheduler_.Tick();
-    tweens_.Tick();
+    scheduler_->Tick();
+    tweens_->Tick();
     DestroyDue();
     UpdateAll(/*late=*/true);
     RemovePending();
-    scenes_.EndOfFrame();
+    scenes_->EndOfFrame();
     if (SettingsStore* store = SettingsStore::Current(); store && store->IsDirty()) store->Flush();
     clock_.EndFrame();
 }
@@ -113,7 +125,7 @@ void Engine::Deactivate(Component& component) {
         component.live_ = false;
         component.OnDisable();
     }
-    scheduler_.StopAll(component);
+    scheduler_->StopAll(component);
 }
 
 void Engine::Destroy(Object* object, float delay) {
@@ -224,8 +236,8 @@ void Engine::RemoveComponent(Component& component) {
             component.OnDisable();
         }
         if (component.awoken_) component.OnDestroy();
-        scheduler_.StopAll(component);
-        scheduler_.DropCalls(component);
+        scheduler_->StopAll(component);
+        scheduler_->DropCalls(component);
         component.EndLife();
     }
     std::erase(components_, &component);

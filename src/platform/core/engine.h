@@ -4,20 +4,20 @@
 #include <memory>
 #include <vector>
 
-#include "platform/anim/tween.h"
 #include "platform/core/clock.h"
 #include "platform/core/ref.h"
-#include "platform/core/routine_scheduler.h"
-#include "platform/core/scene_manager.h"
-#include "platform/net/http_client.h"
-#include "platform/physics/physics_world.h"
-#include "platform/ui/input.h"
 
 namespace platform {
 
 class Component;
 class GameObject;
+class HttpClient;
+class Input;
 class Object;
+class PhysicsWorld;
+class RoutineScheduler;
+class SceneManager;
+class Tweens;
 
 /// The running game world: every object, the clock, routines, tweens and scenes, and the frame
 /// that moves them. One engine runs at a time; the game reaches it through Engine::Current().
@@ -61,12 +61,14 @@ public:
     void SetApplicationPaused(bool paused);
 
     Clock& clock() { return clock_; }
-    Input& input() { return input_; }
-    PhysicsWorld& physics() { return physics_; }
-    RoutineScheduler& scheduler() { return scheduler_; }
-    Tweens& tweens() { return tweens_; }
-    SceneManager& scenes() { return scenes_; }
-    HttpClient& http() { return http_; }
+    // The subsystems are held by pointer so that this header, which most of the engine
+    // includes, does not make every file that includes it depend on all of theirs.
+    Input& input() { return *input_; }
+    PhysicsWorld& physics() { return *physics_; }
+    RoutineScheduler& scheduler() { return *scheduler_; }
+    Tweens& tweens() { return *tweens_; }
+    SceneManager& scenes() { return *scenes_; }
+    HttpClient& http() { return *http_; }
 
     /// Every live object, in creation order.
     std::vector<GameObject*> Objects() const;
@@ -92,12 +94,12 @@ private:
     void RemoveComponent(Component& component);
 
     Clock clock_;
-    Input input_;
-    PhysicsWorld physics_;
-    RoutineScheduler scheduler_{clock_};
-    Tweens tweens_{clock_};
-    SceneManager scenes_;
-    HttpClient http_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<RoutineScheduler> scheduler_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<HttpClient> http_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
