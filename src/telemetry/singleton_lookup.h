@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/base/class_name.h"
+#include "platform/core/class_name.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"

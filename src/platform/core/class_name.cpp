@@ -1,4 +1,4 @@
-#include "platform/base/class_name.h"
+#include "platform/core/class_name.h"
 
 #include <cxxabi.h>
 
