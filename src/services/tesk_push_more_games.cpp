@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/base/log.h"
+#include "platform/base/log_excerpt.h"
 #include "platform/base/random.h"
 #include "platform/core/instance.h"
 #include "platform/net/http_client.h"
@@ -23,6 +24,10 @@ constexpr const char* kListPath = "/more_game/files/android.xml";
 constexpr double kIconSeconds = 5;
 // A stalled host must not pile up requests while the icons keep rotating.
 constexpr double kRequestTimeoutSeconds = 20;
+// Far above any real list (a few kilobytes of XML) or icon (tens of kilobytes of PNG): a larger
+// answer is stopped as it arrives instead of filling memory.
+constexpr size_t kListLimitBytes = 1024 * 1024;
+constexpr size_t kIconLimitBytes = 4 * 1024 * 1024;
 
 /// `text` with every `part` removed, in one pass from the left.
 std::string RemoveAll(const std::string& text, const std::string& part) {
@@ -46,13 +51,14 @@ void OpenStoreLink(const std::string& address) {
             return;
         }
     }
-    platform::Log::Warning("not a store link, not opened: {}", address);
+    platform::Log::Warning("not a store link, not opened: {}", platform::Log::Excerpt(address));
 }
 
-std::shared_ptr<const platform::HttpRequest> Get(const std::string& address) {
+std::shared_ptr<const platform::HttpRequest> Get(const std::string& address, size_t limitBytes) {
     platform::HttpRequestSpec spec;
     spec.url = address;
     spec.timeoutSeconds = kRequestTimeoutSeconds;
+    spec.maxBodyBytes = limitBytes;
     return platform::HttpClient::Current().Send(std::move(spec));
 }
 
@@ -83,7 +89,7 @@ platform::Coroutine Tesk_PushMoreGames::LoadMoreGames() {
     IdGame = platform::Device::ApplicationIdentifier();
     const std::string& host = VeloNetWork::ServiceSettings::Current().moreGamesHost;
     // Without a host the request fails at once, as an unconfigured game's requests do.
-    auto request = Get(host.empty() ? std::string() : host + kListPath);
+    auto request = Get(host.empty() ? std::string() : host + kListPath, kListLimitBytes);
     platform::WaitUntil answered = platform::Finished(request);
     co_await answered;
     TakeList(*request);
@@ -185,7 +191,7 @@ void Tesk_PushMoreGames::StartIconDownload(const std::string& address, platform:
 
 platform::Coroutine Tesk_PushMoreGames::DownloadIcon(std::string address,
                                                      platform::Ref<platform::Image> img) {
-    auto request = Get(address);
+    auto request = Get(address, kIconLimitBytes);
     platform::WaitUntil answered = platform::Finished(request);
     co_await answered;
     // Any failure leaves the image its previous picture; nothing is cached.

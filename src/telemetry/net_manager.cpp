@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/base/log_excerpt.h"
 #include "platform/os/device.h"
 #include "telemetry/cs_message.h"
 #include "telemetry/cs_notify_user.h"
@@ -87,14 +88,15 @@ void NetManager::CallbackSuccess(const platform::HttpRequest& request) {
     platform::Log::Info("---------------callback true");
     CSRemoteConfig config;
     if (!config.OnData(body)) {
-        platform::Log::Warning("The remote configuration answer is not a JSON object: {}", body);
+        platform::Log::Warning("The remote configuration answer is not a JSON object: {}",
+                               platform::Log::Excerpt(body));
         return;
     }
     if (OnCallback.HasListeners()) OnCallback.Invoke();
 }
 
 void NetManager::CallbackFail(const platform::HttpRequest& request) {
-    platform::Log::Warning("failed remote callback: {}", request.text());
+    platform::Log::Warning("failed remote callback: {}", platform::Log::Excerpt(request.text()));
 }
 
 }  // namespace VeloNetWork

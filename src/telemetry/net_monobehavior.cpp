@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/log.h"
+#include "platform/base/log_excerpt.h"
 #include "platform/core/game_object.h"
 #include "platform/net/http_client.h"
 #include "platform/os/device.h"
@@ -15,11 +16,15 @@ namespace {
 
 constexpr const char* kIsOpenPushLogKey = "keyIsOpenPushLog";
 constexpr double kTimeoutSeconds = 5;
+// A remote configuration or the answer to a record is a few kilobytes; far more is no answer of
+// these services, and taking it whole would stall a frame and fill memory, log and store.
+constexpr size_t kAnswerLimitBytes = 1024 * 1024;
 
 /// The warning of an exchange that failed: its address and why.
 void LogFailure(const platform::HttpRequest& request) {
     // Each part on its own: a key's value runs to the next separator, which ": " is not.
-    platform::Log::Warning("{}: {}", MaskSecrets(request.spec().url), MaskSecrets(request.error()));
+    platform::Log::Warning("{}: {}", MaskSecrets(request.spec().url),
+                           platform::Log::Excerpt(MaskSecrets(request.error())));
 }
 
 }  // namespace
@@ -85,6 +90,7 @@ platform::Coroutine NetMonobehavior::IEGet(std::string url, WebCallback callback
     spec.url = url;
     spec.headers = {{"access-key", accessKey}};
     spec.timeoutSeconds = kTimeoutSeconds;
+    spec.maxBodyBytes = kAnswerLimitBytes;
     const auto request = platform::HttpClient::Current().Send(std::move(spec));
     platform::WaitUntil answered = platform::Finished(request);
     co_await answered;
@@ -94,7 +100,7 @@ platform::Coroutine NetMonobehavior::IEGet(std::string url, WebCallback callback
         co_return;
     }
     if (callbackSuccess) callbackSuccess(*request);
-    platform::Log::Info("Response-Get: {} ", request->text());
+    platform::Log::Info("Response-Get: {} ", platform::Log::Excerpt(request->text()));
 }
 
 platform::Coroutine NetMonobehavior::IESend(std::string uri, std::string data, bool isRequireKey,
@@ -108,6 +114,7 @@ platform::Coroutine NetMonobehavior::IESend(std::string uri, std::string data, b
     if (isRequireKey) spec.headers.emplace_back("access-key", accessKey);
     spec.chunked = true;
     spec.timeoutSeconds = kTimeoutSeconds;
+    spec.maxBodyBytes = kAnswerLimitBytes;
     const auto request = platform::HttpClient::Current().Send(std::move(spec));
     platform::WaitUntil answered = platform::Finished(request);
     co_await answered;
@@ -117,7 +124,7 @@ platform::Coroutine NetMonobehavior::IESend(std::string uri, std::string data, b
         co_return;
     }
     if (callbackSuccess) callbackSuccess(*request);
-    platform::Log::Info("Response-Send: {} ", request->text());
+    platform::Log::Info("Response-Send: {} ", platform::Log::Excerpt(request->text()));
 }
 
 void NetMonobehavior::Run(platform::Coroutine routine) {

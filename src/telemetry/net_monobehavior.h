@@ -45,11 +45,12 @@ public:
     /// The remote-configuration address: "&key=" only for a non-empty key; values as they are.
     std::string RemoteConfigUrl(const std::string& keyValue) const;
 
-    /// GET with the access key, 5 s; an HTTP error status counts as failure.
+    /// GET with the access key, 5 s, an answer of at most 1 MB; an HTTP error status or a
+    /// longer answer counts as failure.
     platform::Coroutine IEGet(std::string url, WebCallback callbackSuccess,
                               WebCallback callbackError);
-    /// Chunked JSON POST, with the access key when `isRequireKey`, 5 s; any answer counts as
-    /// success, only a failure at the network level as failure.
+    /// Chunked JSON POST, with the access key when `isRequireKey`, 5 s; any answer of at most
+    /// 1 MB counts as success, only a failure at the network level or a longer answer as failure.
     platform::Coroutine IESend(std::string uri, std::string data, bool isRequireKey,
                                WebCallback callbackSuccess, WebCallback callbackError);
 

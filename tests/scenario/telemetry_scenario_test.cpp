@@ -1,5 +1,6 @@
 // The game against the local collector over HTTPS: the launch's device announcement and remote
-// configuration, secrets kept out of every output, --offline, and a server that never answers.
+// configuration, secrets kept out of every output, --offline, a server that never answers, and one
+// whose configuration is far too large.
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,28 @@ TEST(TelemetryLaunch, AServerThatNeverAnswersFailsTheFetchAfterFiveSecondsWhileF
                   << std::chrono::duration<double, std::milli>(longest).count() << " ms\n";
     }
     VeloNetWork::ServiceSettings::Set({});
+}
+
+TEST(TelemetryLaunch, AnOversizedRemoteConfigurationIsRefusedAndNeitherStoredNorLogged) {
+    // Valid JSON that would change a value, two megabytes long.
+    const std::string oversized = R"({"code":"200","msg":")" + std::string(2 * 1024 * 1024, 'x') +
+                                  R"(","data":{"Rate_indexShow":4}})";
+    Collector collector({.remoteConfig = oversized});
+    TempDir dir;
+    const GameRun run = Launch(collector, dir);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    ASSERT_TRUE(Find(collector.Requests(), "GET", "/api/remote_config.jsp"));
+
+    const auto states = run.States();
+    ASSERT_EQ(states.size(), 1u);
+    const auto& stored = states[0]["keys"]["sc_remote_config"];
+    if (!stored.is_null()) {
+        EXPECT_EQ(stored, Zenthar::RemoteConfigData{}.ToJson());
+    }
+    const std::string log = ReadAll(dir.path() / "data" / "powerpath.log");
+    EXPECT_NE(log.find(": answer larger than 1048576 bytes"), std::string::npos);
+    EXPECT_NE(log.find("failed remote callback: "), std::string::npos);
+    EXPECT_LT(log.size(), 64u * 1024);
 }
 
 }  // namespace

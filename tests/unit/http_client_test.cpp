@@ -16,6 +16,8 @@ using platform::HttpRequest;
 using platform::HttpRequestSpec;
 using platform::HttpResult;
 
+constexpr size_t kBigBytes = 4 * 1024 * 1024;
+
 HttpRequestSpec Get(std::string url, double timeoutSeconds = 0) {
     HttpRequestSpec spec;
     spec.url = std::move(url);
@@ -36,6 +38,16 @@ protected:
         server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             seen = req;
             res.set_content("got " + req.body, "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(kBigBytes, 'x'), "text/plain");
+        });
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            // Chunks until the client goes away; only a limit on the client's side ends it.
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                const std::string chunk(4096, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
         });
         server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -85,6 +97,39 @@ TEST_F(HttpClientTest, AnAnswerAndAnHttpErrorCarryTheirStatusAndBody) {
     EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
     EXPECT_EQ(missing->text(), "Page not found");
     EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, ABodyPastItsLimitStopsTheTransferAndFailsTheRequest) {
+    const struct {
+        const char* path;
+        size_t limit;
+        HttpResult result;
+    } cases[] = {
+        {"/hello", 5, HttpResult::Success},
+        {"/hello", 4, HttpResult::ConnectionError},
+        {"/big", 64 * 1024, HttpResult::ConnectionError},
+        // Without a time-out: the limit alone ends a body that never ends.
+        {"/endless", 64 * 1024, HttpResult::ConnectionError},
+    };
+    for (const auto& sample : cases) {
+        HttpRequestSpec spec = Get(Url(sample.path));
+        spec.maxBodyBytes = sample.limit;
+        auto request = client.Send(spec);
+        Finish(*request);
+        EXPECT_EQ(request->result(), sample.result) << sample.path << " " << sample.limit;
+        EXPECT_LE(request->text().size(), sample.limit) << sample.path;
+        if (sample.result == HttpResult::Success) continue;
+        EXPECT_EQ(request->error(),
+                  "answer larger than " + std::to_string(sample.limit) + " bytes");
+    }
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, TheDefaultLimitTakesAMegabyteAndNoMore) {
+    auto request = client.Send(Get(Url("/big")));
+    Finish(*request);
+    EXPECT_EQ(request->error(), "answer larger than 1048576 bytes");
+    EXPECT_LE(request->text().size(), HttpRequestSpec::kDefaultMaxBodyBytes);
 }
 
 TEST_F(HttpClientTest, APostSendsItsHeadersAndAChunkedBody) {

@@ -1,6 +1,6 @@
 // The telemetry transport against the local collector over HTTPS: the launch's announcement and
 // remote-configuration request, record posts, how answers and failures are taken, and what the
-// log shows of them.
+// log shows of them (escaped and shortened).
 
 #include <gtest/gtest.h>
 
@@ -247,6 +247,18 @@ TEST_F(Transport, ARemoteAnswerIsTakenOnlyWhenItMentionsDataAndReadsAsJson) {
         EXPECT_EQ(data.Rate_levelStartShow, sample.rateLevelStartShow) << sample.answer;
         EXPECT_EQ(data.Push_indexShow, sample.pushIndexShow) << sample.answer;
     }
+}
+
+TEST_F(Transport, AnAnswerReachesTheLogAsOneEscapedShortenedLine) {
+    // 30 bytes that try to start a line of their own, then 300 of filler.
+    Serve({.remoteConfig = "{\"data\":1}\n[error] forged\x1b[2K\r" + std::string(300, '.')});
+    Launch();
+    const std::string logged =
+        R"({"data":1}\n[error] forged\x1b[2K\r)" + std::string(226, '.') + "... (330 bytes)";
+    EXPECT_TRUE(Logged("Response-Get: " + logged + " "));
+    EXPECT_TRUE(Logged("The remote configuration answer is not a JSON object: " + logged));
+    for (const std::string& line : platform::Log::Captured())
+        EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -16,11 +16,6 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 /// "HTTP/1.1 404 Not Found" from the status line curl saw.
 std::string StatusLine(long code, const std::string& statusLine) {
     return statusLine.empty() ? "HTTP " + std::to_string(code) : statusLine;
@@ -34,6 +29,8 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     size_t uploaded = 0;
+    std::string body;
+    bool overLimit = false;  ///< the body passed the request's limit
     std::string statusLine;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -52,6 +49,20 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* source) {
     std::copy_n(body.data() + transfer.uploaded, chunk, buffer);
     transfer.uploaded += chunk;
     return chunk;
+}
+
+/// Takes a piece of the answer's body while the whole stays within the request's limit.
+/// Taking less than curl offers aborts the transfer, so an endless body stops here.
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+    auto& transfer = *static_cast<HttpClient::Transfer*>(target);
+    const size_t bytes = size * count;
+    const size_t room = transfer.request->spec().maxBodyBytes - transfer.body.size();
+    if (bytes > room) {
+        transfer.overLimit = true;
+        return 0;
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
 }
 
 size_t KeepStatusLine(char* data, size_t size, size_t count, void* target) {
@@ -157,7 +168,7 @@ std::string HttpClient::Configure(Transfer& transfer) const {
     }
     setup.Set(CURLOPT_ERRORBUFFER, transfer.errorBuffer);
     setup.Set(CURLOPT_WRITEFUNCTION, AppendBody);
-    setup.Set(CURLOPT_WRITEDATA, &transfer.request->text_);
+    setup.Set(CURLOPT_WRITEDATA, &transfer);
     setup.Set(CURLOPT_HEADERFUNCTION, KeepStatusLine);
     setup.Set(CURLOPT_HEADERDATA, &transfer.statusLine);
     if (sent.timeoutSeconds > 0)
@@ -207,7 +218,12 @@ void HttpClient::Poll() {
 void HttpClient::Finish(Transfer& transfer, int curlCode) {
     HttpRequest& request = *transfer.request;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.responseCode_);
-    if (curlCode != CURLE_OK) {
+    request.text_ = std::move(transfer.body);
+    if (transfer.overLimit) {
+        request.result_ = HttpResult::ConnectionError;
+        request.error_ =
+            "answer larger than " + std::to_string(request.spec().maxBodyBytes) + " bytes";
+    } else if (curlCode != CURLE_OK) {
         request.result_ = HttpResult::ConnectionError;
         request.error_ = transfer.errorBuffer[0]
                              ? transfer.errorBuffer

@@ -15,18 +15,25 @@ namespace platform {
 enum class HttpResult {
     InProgress,
     Success,          ///< an answer with a status below 400
-    ConnectionError,  ///< no answer: offline, refused, timed out, TLS failure, bad address
+    ConnectionError,  ///< no whole answer: offline, refused, timed out, TLS failure, bad
+                      ///< address, or a body larger than the request's limit
     ProtocolError,    ///< an answer with an HTTP error status (400 and above)
 };
 
 /// What to send.
 struct HttpRequestSpec {
+    /// The body limit of a request that sets none: far above any answer a game service sends.
+    static constexpr size_t kDefaultMaxBodyBytes = 1024 * 1024;
+
     std::string method = "GET";  ///< "GET" or "POST"
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;           ///< the POST upload
     bool chunked = false;       ///< send the upload with chunked transfer encoding
     double timeoutSeconds = 0;  ///< whole exchange, wall-clock seconds; 0 waits for ever
+    /// The largest answer body taken; a longer one stops the transfer as soon as it passes the
+    /// limit and fails the request ("answer larger than N bytes").
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 /// One exchange, started by HttpClient::Send and finished by a later HttpClient::Poll.
@@ -39,9 +46,11 @@ public:
     HttpResult result() const { return result_; }
     /// The answer's status, 0 without one.
     long responseCode() const { return responseCode_; }
-    /// Why it failed ("" on success): the transfer's error, or "HTTP/1.1 404 Not Found".
+    /// Why it failed ("" on success): the transfer's error, "answer larger than N bytes", or
+    /// "HTTP/1.1 404 Not Found".
     const std::string& error() const { return error_; }
-    /// The answer's body (also on an HTTP error status).
+    /// The answer's body (also on an HTTP error status); of a body over the limit, the part
+    /// received before it.
     const std::string& text() const { return text_; }
 
 private:
