@@ -5,11 +5,23 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/exit_error.h"
 #include "platform/text/font_library.h"
 #include "support/temp_dir.h"
+
+namespace {
+
+enum class Where { Start, Middle, End };
+
+}  // namespace
+
+template <>
+struct platform::EnumNames<Where> {
+    static constexpr std::array names{"Start", "Middle", "End"};
+};
 
 namespace {
 
@@ -193,6 +205,83 @@ TEST(TextLayout, MissingGlyphsNamesEachUncoveredCharacterOnce) {
     EXPECT_TRUE(
         platform::MissingGlyphs("a\u200Db\nc").empty());  // a joiner and a line break need none
     EXPECT_FALSE(platform::LayoutRuns("Go ሰ").empty());   // and the text still lays out
+}
+
+// --- Characters that draw nothing -------------------------------------------------------------
+
+struct InvisibleMark {
+    const char* name;
+    const char* utf8;
+};
+
+const InvisibleMark kInvisibleMarks[] = {
+    {"RightToLeftMark", "\u200F"},
+    {"ZeroWidthSpace", "\u200B"},
+    {"ZeroWidthJoiner", "\u200D"},
+    {"SoftHyphen", "\u00AD"},
+};
+
+struct MarkedText {
+    const char* name;
+    const char* text;
+};
+
+// A joiner beside an Arabic letter that joins that side changes the letter's form, as it should;
+// the Arabic text opens with a quotation mark and ends with a letter that joins only before it.
+const MarkedText kMarkedTexts[] = {
+    {"Latin", "Level 12 — Start"},
+    {"Arabic", "«المستوى 12» — ابدأ"},
+};
+
+/// `text` with `mark` put at its start, after its first space, or at its end.
+std::string Marked(const std::string& text, const std::string& mark, Where where) {
+    switch (where) {
+        case Where::Start:
+            return mark + text;
+        case Where::Middle:
+            return std::string(text).insert(text.find(' ') + 1, mark);
+        case Where::End:
+            return text + mark;
+    }
+    return text;
+}
+
+using MarkCase = std::tuple<InvisibleMark, MarkedText, Where>;
+
+class InvisibleCharacter : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(InvisibleCharacter, DrawsTheTextAsWideAsWithoutIt) {
+    const auto& [mark, text, where] = GetParam();
+    const std::string marked = Marked(text.text, mark.utf8, where);
+    const platform::TextBlock plain = platform::RenderText(text.text, {});
+    const platform::TextBlock block = platform::RenderText(marked, {});
+    EXPECT_EQ(block.width(), plain.width());
+    EXPECT_EQ(block.height(), plain.height());
+    int laidOut = 0;
+    for (const TextRun& run : platform::LayoutRuns(marked)) {
+        EXPECT_GT(run.width, 0) << run.text;
+        laidOut += run.width;
+    }
+    EXPECT_EQ(laidOut, plain.width());
+}
+
+std::string MarkCaseName(const testing::TestParamInfo<MarkCase>& info) {
+    const auto& [mark, text, where] = info.param;
+    return std::string(mark.name) + text.name + std::string(platform::NameOf(where));
+}
+
+INSTANTIATE_TEST_SUITE_P(TextLayout, InvisibleCharacter,
+                         testing::Combine(testing::ValuesIn(kInvisibleMarks),
+                                          testing::ValuesIn(kMarkedTexts),
+                                          testing::Values(Where::Start, Where::Middle, Where::End)),
+                         MarkCaseName);
+
+TEST(TextLayout, TextOfInvisibleCharactersOnlyLaysOutNothingAndDrawsAnEmptyBlock) {
+    const std::string invisible = "\u200F\u200B\n\u200D\u00AD";
+    EXPECT_TRUE(platform::LayoutRuns(invisible).empty());
+    const platform::TextBlock block = platform::RenderText(invisible, {});
+    EXPECT_EQ(block.width(), 0);
+    EXPECT_EQ(block.lineCount(), 2);
 }
 
 // --- Lines ------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/base/color.h"
 #include "platform/base/vector.h"
@@ -37,8 +38,9 @@ struct DrawContext {
     void Circle(Vector2 centre, float radius, Color color) const;
     /// Text in the box at `topLeft`, wrapped to its width, aligned across it by the style and
     /// centred down it, in `tint` (the style's own colour is ignored). Returns the drawn size.
+    /// `source` (the drawing object's name) starts the message if the text cannot be drawn.
     Vector2 Text(const std::string& utf8, const TextStyle& style, Vector2 topLeft, Vector2 size,
-                 Color tint) const;
+                 Color tint, std::string_view source) const;
 };
 
 }  // namespace platform

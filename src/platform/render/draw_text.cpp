@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/exit_error.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/texture_cache.h"
 #include "platform/text/text_layout.h"
@@ -20,19 +21,27 @@ Uint8 Byte(float channel) {
     return static_cast<Uint8>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255));
 }
 
+/// The block of `utf8` as a surface for the cache, or null when it draws nothing (only
+/// invisible characters).
+SDL_Surface* RenderedSurface(const std::string& utf8, const TextStyle& style,
+                             std::string_view source) {
+    const TextBlock block = RenderText(utf8, style, source);
+    if (block.width() == 0) return nullptr;
+    SDL_Surface* copy = SDL_DuplicateSurface(block.surface());
+    if (!copy) throw EnvironmentFailure(std::string("SDL: text surface: ") + SDL_GetError());
+    return copy;
+}
+
 }  // namespace
 
 Vector2 DrawContext::Text(const std::string& utf8, const TextStyle& style, Vector2 topLeft,
-                          Vector2 size, Color tint) const {
+                          Vector2 size, Color tint, std::string_view source) const {
     if (utf8.empty() || style.pixelSize <= 0 || tint.a <= 0) return {};
     // Drawn in white once per content and style; the colour is a tint, so fades cost nothing.
     TextStyle white = style;
     white.color = Color::White();
-    SDL_Texture* texture = textures->Keyed(CacheKey(utf8, white), [&] {
-        TextBlock block = RenderText(utf8, white);
-        SDL_Surface* copy = SDL_DuplicateSurface(block.surface());
-        return copy;
-    });
+    SDL_Texture* texture = textures->Keyed(CacheKey(utf8, white),
+                                           [&] { return RenderedSurface(utf8, white, source); });
     if (!texture) return {};
     int width = 0;
     int height = 0;

@@ -17,7 +17,7 @@ void TextMesh::Draw(const DrawContext& context) const {
     style.align = alignment;
     const Vector3 centre = context.camera->WorldToScreenPoint(transform().position());
     // A box of no width centred on the point: the text centres on it whatever its length.
-    context.Text(text_, style, {centre.x, centre.y}, {0, 0}, color());
+    context.Text(text_, style, {centre.x, centre.y}, {0, 0}, color(), gameObject().name());
 }
 
 }  // namespace platform

@@ -161,6 +161,14 @@ public:
 
     int32_t length() const { return text_.length(); }
 
+    /// Whether `range` holds only characters that draw nothing: direction marks, joiners, soft
+    /// hyphens.
+    bool Invisible(Range range) const {
+        for (int32_t i = range.start; i < range.limit; i = text_.moveIndex32(i, 1))
+            if (!IsInvisible(text_.char32At(i))) return false;
+        return true;
+    }
+
     std::string Utf8(Range range) const {
         std::string utf8;
         text_.tempSubStringBetween(range.start, range.limit).toUTF8String(utf8);
@@ -234,10 +242,20 @@ TTF_Font* Prepare(const TextRun& run, const StyleFonts& fonts) {
     return font;
 }
 
+int MeasuredWidth(const TextRun& run, const StyleFonts& fonts) {
+    int width = 0;
+    if (TTF_SizeUTF8(Prepare(run, fonts), run.text.c_str(), &width, nullptr) != 0)
+        throw EnvironmentFailure("SDL_ttf: cannot measure \"" + run.text + "\": " + TTF_GetError());
+    return width;
+}
+
+/// The runs of one line that draw something. A run of only invisible characters (a direction
+/// mark makes a run of its own) or of no width takes no room, and SDL_ttf refuses to render it.
 std::vector<TextRun> LineRuns(const Paragraph& paragraph, Range range, int line,
                               const StyleFonts& fonts) {
     std::vector<TextRun> runs;
     for (const Piece& piece : paragraph.Pieces(range)) {
+        if (paragraph.Invisible(piece.range)) continue;
         TextRun run{paragraph.Utf8(piece.range),
                     piece.direction,
                     piece.shaping.face,
@@ -245,8 +263,8 @@ std::vector<TextRun> LineRuns(const Paragraph& paragraph, Range range, int line,
                     line,
                     0,
                     0};
-        TTF_SizeUTF8(Prepare(run, fonts), run.text.c_str(), &run.width, nullptr);
-        runs.push_back(std::move(run));
+        run.width = MeasuredWidth(run, fonts);
+        if (run.width > 0) runs.push_back(std::move(run));
     }
     return runs;
 }
@@ -365,7 +383,11 @@ SDL_Surface* CreateBlock(int width, int height, SDL_Color color) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw EnvironmentFailure(std::string("SDL: text surface: ") + SDL_GetError());
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, 0));
+    if (SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, color.r, color.g, color.b, 0))) {
+        SDL_FreeSurface(surface);
+        throw EnvironmentFailure(std::string("SDL: text surface: ") + SDL_GetError());
+    }
     return surface;
 }
 
@@ -393,13 +415,20 @@ void Stamp(const SDL_Surface* glyphs, SDL_Surface* block, SDL_Point at) {
     }
 }
 
-void DrawRun(SDL_Surface* block, const TextRun& run, int baseline, const StyleFonts& fonts,
-             SDL_Color color) {
-    TTF_Font* font = Prepare(run, fonts);
+/// What a block is drawn with, and what it is called in a failure.
+struct Pen {
+    const StyleFonts& fonts;
+    SDL_Color color;
+    std::string_view source;
+};
+
+void DrawRun(SDL_Surface* block, const TextRun& run, int baseline, const Pen& pen) {
+    TTF_Font* font = Prepare(run, pen.fonts);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(
-        TTF_RenderUTF8_Blended(font, run.text.c_str(), color), SDL_FreeSurface);
+        TTF_RenderUTF8_Blended(font, run.text.c_str(), pen.color), SDL_FreeSurface);
     if (!glyphs)
-        throw EnvironmentFailure("SDL_ttf: cannot draw \"" + run.text + "\": " + TTF_GetError());
+        throw EnvironmentFailure(std::string(pen.source) + ": SDL_ttf: cannot draw \"" + run.text +
+                                 "\": " + TTF_GetError());
     Stamp(glyphs.get(), block, {run.x, baseline - TTF_FontAscent(font)});
 }
 
@@ -420,15 +449,15 @@ int TextBlock::height() const {
     return surface_->h;
 }
 
-TextBlock RenderText(const std::string& utf8, const TextStyle& style) {
+TextBlock RenderText(const std::string& utf8, const TextStyle& style, std::string_view source) {
     const StyleFonts fonts = FontsOf(style);
     const Layout layout = Lay(utf8, style, fonts);
     const LineMetrics metrics = MetricsOf(layout, style, fonts);
-    const SDL_Color color = ToSdl(style.color);
-    TextBlock block(CreateBlock(layout.width, metrics.Height(layout.lineCount), color),
+    const Pen pen{fonts, ToSdl(style.color), source};
+    TextBlock block(CreateBlock(layout.width, metrics.Height(layout.lineCount), pen.color),
                     layout.lineCount);
     for (const TextRun& run : layout.runs)
-        DrawRun(block.surface(), run, run.line * metrics.pitch + metrics.ascent, fonts, color);
+        DrawRun(block.surface(), run, run.line * metrics.pitch + metrics.ascent, pen);
     return block;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -63,8 +64,11 @@ private:
     int lineCount_;
 };
 
-/// Draws `utf8` ('\n' starts a new line) in the style's fonts, wrapped and aligned.
-TextBlock RenderText(const std::string& utf8, const TextStyle& style);
+/// Draws `utf8` ('\n' starts a new line) in the style's fonts, wrapped and aligned. Characters
+/// that draw nothing (direction marks, joiners, soft hyphens) take no room. A run that cannot be
+/// drawn stops the game with a message starting with `source`, what the text is.
+TextBlock RenderText(const std::string& utf8, const TextStyle& style,
+                     std::string_view source = "text");
 
 /// The runs RenderText would draw, line by line and left to right on each line.
 std::vector<TextRun> LayoutRuns(const std::string& utf8, const TextStyle& style = {});

@@ -21,7 +21,7 @@ void Text::Draw(const DrawContext& context, float alpha) const {
     style.maxWidth = area.size.x;
     style.align = alignment;
     style.lineSpacing = lineSpacing;
-    context.Text(text_, style, area.min, area.size, DrawColor(alpha));
+    context.Text(text_, style, area.min, area.size, DrawColor(alpha), gameObject().name());
 }
 
 }  // namespace platform
