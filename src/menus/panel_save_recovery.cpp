@@ -15,7 +15,8 @@ void PanelSaveRecovery::ShowIfRecovered() {
     const Recovery recovery = store->TakeRecovery();
     if (recovery == Recovery::None) return;
     if (txtMessage)
-        txtMessage->key = recovery == Recovery::Restored ? Key::ProgressRestored : Key::ProgressReset;
+        txtMessage->key =
+            recovery == Recovery::Restored ? Key::ProgressRestored : Key::ProgressReset;
     Show();
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "flow/control_canvas.h"
+#include "localization/localized_text.h"
 #include "menus/button_rate_star.h"
 #include "menus/panel_no_net_work.h"
-#include "localization/localized_text.h"
 #include "menus/panel_rate.h"
 #include "menus/panel_save_recovery.h"
 #include "menus/popup_motion.h"
@@ -162,8 +162,8 @@ void BuildSaveRecovery(platform::Transform& canvas) {
     popup->gameObject().SetActive(true);
     panel->popup = popup;
     platform::Text* message =
-        CreateLabel(ui::CreateLocalizedText("txtMessage", popup->transform(),
-                                            Key::ProgressRestored, 56, {{0.5f, 0.5f}, {0, 70}, {760, 260}}));
+        CreateLabel(ui::CreateLocalizedText("txtMessage", popup->transform(), Key::ProgressRestored,
+                                            56, {{0.5f, 0.5f}, {0, 70}, {760, 260}}));
     panel->txtMessage = message->GetComponent<LocalizedText>();
     CreateLabel(ui::CreateLocalizedText("txtTouchScreen", popup->transform(), Key::TouchScreen, 44,
                                         {{0.5f, 0.5f}, {0, -150}, {760, 90}}));

@@ -17,8 +17,8 @@ using testing_support::TempDir;
 
 GameRun RunScript(const TempDir& dir, const std::string& script) {
     const auto file = dir.Write("script.json", script);
-    return RunGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--script",
-                    file.string()});
+    return RunGame(
+        {"--headless", "--data-dir", (dir.path() / "data").string(), "--script", file.string()});
 }
 
 bool Shows(const nlohmann::json& state, const std::string& panel) {
@@ -37,7 +37,9 @@ TEST(SaveRecovery, ADamagedStoreIsRestoredAndThePlayerToldOnceInTheirLanguage) {
     TempDir dir;
     ASSERT_EQ(RunScript(dir, R"([{"cmd":"start"},{"cmd":"wait","seconds":4},
         {"cmd":"language","name":"French"},{"cmd":"set","key":"Coins","int":77},
-        {"cmd":"frames","n":1}])").exitStatus, 0);
+        {"cmd":"frames","n":1}])")
+                  .exitStatus,
+              0);
     // The next launch's last-good copy holds the coins.
     const GameRun copied = RunScript(dir, R"([{"cmd":"start"},{"cmd":"wait","seconds":4},
         {"cmd":"dump"}])");

@@ -67,8 +67,9 @@ void WriteWrongSchema(const fs::path& file) {
     fs::remove(file);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount INTEGER);"
-                               "INSERT INTO prefs VALUES('counter', 5)",
+    EXPECT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs(name TEXT, amount INTEGER);"
+                           "INSERT INTO prefs VALUES('counter', 5)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     EXPECT_EQ(sqlite3_close(db), SQLITE_OK);

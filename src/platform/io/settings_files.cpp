@@ -95,9 +95,9 @@ void WriteBackup(sqlite3* db, const fs::path& file) {
     std::error_code error;
     fs::rename(copy, backup, error);
     if (error)
-        throw EnvironmentFailure(backup.string() +
-                                 ": cannot keep the last-good copy of the settings: " +
-                                 error.message());
+        throw EnvironmentFailure(
+            backup.string() +
+            ": cannot keep the last-good copy of the settings: " + error.message());
 }
 
 bool RestoreBackup(const fs::path& file) {

@@ -170,18 +170,20 @@ std::unique_ptr<SettingsStore> SettingsStore::Recover(const fs::path& file) {
     const fs::path damaged = SettingsFiles::MoveAside(file);
     if (SettingsFiles::RestoreBackup(file)) {
         if (auto store = TryOpen(file.string())) {
-            Log::Warning("{}: the settings store was damaged; moved it aside to {} and restored "
-                         "the last-good copy {}",
-                         file.string(), damaged.string(), SettingsFiles::BackupOf(file).string());
+            Log::Warning(
+                "{}: the settings store was damaged; moved it aside to {} and restored "
+                "the last-good copy {}",
+                file.string(), damaged.string(), SettingsFiles::BackupOf(file).string());
             store->recovery_ = Recovery::Restored;
             return store;
         }
         // The copy is damaged too; it stays beside the damaged store for a look.
         SettingsFiles::MoveAside(file);
     }
-    Log::Warning("{}: the settings store was damaged; moved it aside to {} and started an empty "
-                 "store (no usable last-good copy)",
-                 file.string(), damaged.string());
+    Log::Warning(
+        "{}: the settings store was damaged; moved it aside to {} and started an empty "
+        "store (no usable last-good copy)",
+        file.string(), damaged.string());
     auto store = Open(file.string());
     store->recovery_ = Recovery::Reset;
     return store;
