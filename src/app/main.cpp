@@ -42,12 +42,15 @@ void SetUpLog(const std::filesystem::path& dataDir) {
     }
 }
 
-std::unique_ptr<platform::SettingsStore> OpenStore(const std::filesystem::path& dataDir) {
+void CreateDataFolder(const std::filesystem::path& dataDir) {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     if (error)
         throw platform::EnvironmentFailure(dataDir.string() +
                                            ": cannot create the data folder: " + error.message());
+}
+
+std::unique_ptr<platform::SettingsStore> OpenStore(const std::filesystem::path& dataDir) {
     return platform::SettingsStore::OpenFile(dataDir / "settings.db");
 }
 
@@ -114,9 +117,11 @@ int Run(const std::vector<std::string>& args) {
     std::unique_ptr<Window> window;
     if (!options.headless) window = Window::Open();
     const std::filesystem::path dataDir = ResolveDataDir(options);
+    CreateDataFolder(dataDir);
+    // The log starts first: opening the store reports a damaged file there.
+    SetUpLog(dataDir);
     auto store = OpenStore(dataDir);
     platform::Device::SetDataDir(dataDir);
-    SetUpLog(dataDir);
     // After the log is set up, which takes a device failure's line. Headless runs never touch the
     // sound device: they only record what would have sounded.
     if (window) platform::Audio::OpenDevice();

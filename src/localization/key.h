@@ -85,6 +85,8 @@ enum class Key {
     IceMeteor,
     KillerPlant,
     CompassRadar,
+    ProgressRestored,
+    ProgressReset,
 };
 
 }  // namespace Zenthar
@@ -167,8 +169,10 @@ struct platform::EnumNames<Zenthar::Key> {
                                       "Rare",
                                       "IceMeteor",
                                       "KillerPlant",
-                                      "CompassRadar"};
+                                      "CompassRadar",
+                                      "ProgressRestored",
+                                      "ProgressReset"};
 };
 
 static_assert(platform::EnumCount<Zenthar::Key>() ==
-              static_cast<size_t>(Zenthar::Key::CompassRadar) + 1);
+              static_cast<size_t>(Zenthar::Key::ProgressReset) + 1);

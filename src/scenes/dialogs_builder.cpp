@@ -3,9 +3,11 @@
 #include <string>
 
 #include "flow/control_canvas.h"
+#include "localization/localized_text.h"
 #include "menus/button_rate_star.h"
 #include "menus/panel_no_net_work.h"
 #include "menus/panel_rate.h"
+#include "menus/panel_save_recovery.h"
 #include "menus/popup_motion.h"
 #include "menus/popup_no_net_work.h"
 #include "menus/popup_rate.h"
@@ -152,11 +154,29 @@ PanelNoNetWork* BuildNoNetWork(platform::Transform& canvas) {
 
 }  // namespace
 
+void BuildSaveRecovery(platform::Transform& canvas) {
+    platform::RectTransform* root = CreateShadedPanel("PanelSaveRecovery", canvas);
+    auto* panel = root->gameObject().AddComponent<PanelSaveRecovery>();
+    platform::RectTransform* popup =
+        CreatePopup("PopupSaveRecovery", root->transform(), {900, 560}, 0, 0);
+    popup->gameObject().SetActive(true);
+    panel->popup = popup;
+    platform::Text* message =
+        CreateLabel(ui::CreateLocalizedText("txtMessage", popup->transform(), Key::ProgressRestored,
+                                            56, {{0.5f, 0.5f}, {0, 70}, {760, 260}}));
+    panel->txtMessage = message->GetComponent<LocalizedText>();
+    CreateLabel(ui::CreateLocalizedText("txtTouchScreen", popup->transform(), Key::TouchScreen, 44,
+                                        {{0.5f, 0.5f}, {0, -150}, {760, 90}}));
+    panel->onSingleClick.AddListener([panel] { panel->Hide(); });
+    panel->ShowIfRecovered();
+}
+
 void BuildDialogs(ControlCanvas& control) {
     // Under the rating dialog: when both open at a level's end, the rating shows first.
     control.panelPush = BuildPanelPush(control.transform());
     control.panelRate = BuildRate(control.transform());
     control.panelNoNetWork = BuildNoNetWork(control.transform());
+    BuildSaveRecovery(control.transform());
 }
 
 }  // namespace Zenthar

@@ -14,6 +14,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "progress/game_manager.h"
+#include "scenes/dialogs_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
@@ -118,6 +119,7 @@ void BuildHomeScene() {
     home->Coin = BuildCoinCounter(homePanel->transform());
     BuildMoreGames(homePanel->transform(), home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
+    BuildSaveRecovery(canvas->transform());
 }
 
 }  // namespace Zenthar

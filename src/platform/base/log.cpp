@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "platform/base/exit_error.h"
+
 namespace platform::Log {
 namespace {
 
@@ -28,7 +30,11 @@ void ToStderr() {
 }
 
 void ToFile(const std::string& path) {
-    Install(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, /*truncate=*/true));
+    try {
+        Install(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, /*truncate=*/true));
+    } catch (const spdlog::spdlog_ex& error) {
+        throw EnvironmentFailure(path + ": cannot write the developer log: " + error.what());
+    }
 }
 
 void ToNowhere() {

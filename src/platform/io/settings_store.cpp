@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
-#include <initializer_list>
 #include <system_error>
+#include <utility>
 
 #include "platform/base/exit_error.h"
 #include "platform/base/log.h"
+#include "platform/io/settings_files.h"
 
 namespace platform {
 namespace {
@@ -68,6 +68,8 @@ public:
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
     }
+
+    int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -134,29 +136,18 @@ void CreateParentFolder(const fs::path& file) {
                                  ": cannot create the settings folder: " + error.message());
 }
 
-std::string LocalTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return stamp;
+int64_t Number(sqlite3* db, const char* sql) {
+    Statement query(db, sql);
+    if (!query.Step()) throw SqliteError{SQLITE_CORRUPT, std::string(sql) + " gave no answer"};
+    return query.Integer(0);
 }
 
-/// Renames the file and its journal companions to "<file>.corrupt-<stamp>", keeping the
-/// companions' suffixes so the set can still be examined together.
-void MoveAside(const fs::path& file) {
-    const std::string target = file.string() + ".corrupt-" + LocalTimeStamp();
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const fs::path from = file.string() + suffix;
-        std::error_code error;
-        if (!fs::exists(from, error)) continue;
-        fs::rename(from, target + suffix, error);
-        if (error)
-            throw EnvironmentFailure(from.string() +
-                                     ": cannot move the damaged store aside: " + error.message());
-    }
-    Log::Warning("{}: the settings store was damaged; moved it aside to {}", file.string(), target);
+/// A store that was opened once holds at least its table, so an empty file beside a
+/// last-good copy has lost everything.
+bool IsEmptiedBesideBackup(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(SettingsFiles::BackupOf(file), error) && fs::exists(file, error) &&
+           fs::file_size(file, error) == 0 && SettingsFiles::WalBytes(file) == 0;
 }
 
 }  // namespace
@@ -169,9 +160,33 @@ SettingsStore::~SettingsStore() {
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file) {
     CreateParentFolder(file);
-    if (auto store = TryOpen(file.string())) return store;
-    MoveAside(file);
-    return Open(file.string());
+    auto store = IsEmptiedBesideBackup(file) ? nullptr : TryOpen(file.string());
+    if (!store) store = Recover(file);
+    store->WriteBackup();
+    return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Recover(const fs::path& file) {
+    const fs::path damaged = SettingsFiles::MoveAside(file);
+    if (SettingsFiles::RestoreBackup(file)) {
+        if (auto store = TryOpen(file.string())) {
+            Log::Warning(
+                "{}: the settings store was damaged; moved it aside to {} and restored "
+                "the last-good copy {}",
+                file.string(), damaged.string(), SettingsFiles::BackupOf(file).string());
+            store->recovery_ = Recovery::Restored;
+            return store;
+        }
+        // The copy is damaged too; it stays beside the damaged store for a look.
+        SettingsFiles::MoveAside(file);
+    }
+    Log::Warning(
+        "{}: the settings store was damaged; moved it aside to {} and started an empty "
+        "store (no usable last-good copy)",
+        file.string(), damaged.string());
+    auto store = Open(file.string());
+    store->recovery_ = Recovery::Reset;
+    return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenMemory() {
@@ -191,9 +206,14 @@ std::unique_ptr<SettingsStore> SettingsStore::TryOpen(const std::string& name) {
         // The store owns the handle from here, so every failure below closes it.
         std::unique_ptr<SettingsStore> store(new SettingsStore(db, name));
         Check(db, code);
+        store->Lock();
+        // Judged before anything is written, so a damaged file is moved aside as it was found.
+        if (!store->HoldsItsPages() || !store->PassesIntegrityCheck()) return nullptr;
         store->Prepare();
-        if (!store->PassesQuickCheck()) return nullptr;
+        if (!store->HasTheStoresTable()) return nullptr;
         store->Load();
+        int unused = 0;
+        Check(db, sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, &unused));
         return store;
     } catch (const SqliteError& error) {
         if (IsCorruption(error.code)) return nullptr;
@@ -201,13 +221,40 @@ std::unique_ptr<SettingsStore> SettingsStore::TryOpen(const std::string& name) {
     }
 }
 
-void SettingsStore::Prepare() {
+void SettingsStore::Lock() {
     // SQLite quietly opens a write-protected file read-only; the game's writes would fail later.
     if (sqlite3_db_readonly(db_, "main") == 1)
         throw SqliteError{SQLITE_READONLY, "the file is write-protected"};
+    // Closing would fold the write-ahead log into a file that may be damaged; it stays apart
+    // until the store is judged sound.
+    int unused = 0;
+    Check(db_, sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused));
     // Exclusive locking must come first: then WAL keeps its index in memory and, once the
-    // exclusive transaction below has run, the file stays locked until the store closes.
+    // exclusive transaction in Prepare has run, the file stays locked until the store closes.
     Exec(db_, "PRAGMA locking_mode=EXCLUSIVE");
+}
+
+bool SettingsStore::HoldsItsPages() {
+    if (!IsFile()) return true;
+    // SQLite reads the missing end of a page cut short as zeros, and integrity_check cannot
+    // tell those zeros from data (a counter stored last on the page reads 0). SQLite only ever
+    // writes whole pages, and without a write-ahead log to hold some of them the file holds
+    // exactly the pages the database counts.
+    const int64_t pageSize = Number(db_, "PRAGMA page_size");
+    const int64_t pageCount = Number(db_, "PRAGMA page_count");
+    std::error_code error;
+    const auto fileBytes = static_cast<int64_t>(fs::file_size(name_, error));
+    if (error) throw SqliteError{SQLITE_CANTOPEN, error.message()};
+    if (fileBytes % pageSize != 0) return false;
+    return SettingsFiles::WalBytes(name_) > 0 || fileBytes == pageCount * pageSize;
+}
+
+bool SettingsStore::PassesIntegrityCheck() {
+    Statement check(db_, "PRAGMA integrity_check");
+    return check.Step() && check.Text(0) == "ok";
+}
+
+void SettingsStore::Prepare() {
     Exec(db_, "PRAGMA journal_mode=WAL");
     Exec(db_, "PRAGMA synchronous=FULL");
     Exec(db_,
@@ -216,15 +263,27 @@ void SettingsStore::Prepare() {
          "COMMIT");
 }
 
-bool SettingsStore::PassesQuickCheck() {
-    Statement check(db_, "PRAGMA quick_check");
-    return check.Step() && check.Text(0) == "ok";
+/// A table of another shape would make every read and write fail.
+bool SettingsStore::HasTheStoresTable() {
+    Statement columns(db_,
+                      "SELECT group_concat(name || ' ' || type || ' ' || pk, ', ') "
+                      "FROM (SELECT * FROM pragma_table_info('prefs') ORDER BY cid)");
+    return columns.Step() && columns.Text(0) == "key TEXT 1, value  0";
 }
 
 void SettingsStore::Load() {
     Statement rows(db_, "SELECT key, value FROM prefs");
     while (rows.Step())
         if (auto value = rows.Column(1)) values_[rows.Text(0)] = std::move(*value);
+}
+
+void SettingsStore::WriteBackup() {
+    SettingsFiles::WriteBackup(db_, name_);
+    lastBackup_ = std::chrono::steady_clock::now();
+}
+
+SettingsStore::Recovery SettingsStore::TakeRecovery() {
+    return std::exchange(recovery_, Recovery::None);
 }
 
 std::optional<int32_t> SettingsStore::GetInt(const std::string& key) const {
@@ -283,6 +342,8 @@ void SettingsStore::Flush() {
     }
     changed_.clear();
     deleteAll_ = false;
+    if (IsFile() && std::chrono::steady_clock::now() - lastBackup_ >= backupInterval_)
+        WriteBackup();
 }
 
 void SettingsStore::WriteChanges() {
