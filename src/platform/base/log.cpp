@@ -1,6 +1,6 @@
 #include "platform/base/log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -29,9 +29,19 @@ void ToStderr() {
     Install(std::make_shared<spdlog::sinks::stderr_sink_mt>());
 }
 
+namespace {
+
+constexpr std::size_t kMaxLogBytes = 4 * 1024 * 1024;
+
+}  // namespace
+
 void ToFile(const std::string& path) {
     try {
-        Install(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, /*truncate=*/true));
+        // Appended to, never emptied at start: a second game started on a data folder in use
+        // would otherwise wipe the running one's log before the store's lock turns it away.
+        // One earlier file is kept once the log passes its size.
+        Install(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxLogBytes,
+                                                                       /*max_files=*/1));
     } catch (const spdlog::spdlog_ex& error) {
         throw EnvironmentFailure(path + ": cannot write the developer log: " + error.what());
     }
