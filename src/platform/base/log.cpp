@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "platform/base/exit_error.h"
+
 namespace platform::Log {
 namespace {
 
@@ -28,7 +30,14 @@ void ToStderr() {
 }
 
 void ToFile(const std::string& path) {
-    Install(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, /*truncate=*/true));
+    // spdlog reports a file it cannot open (a folder, no write permission) by exception; it is
+    // converted here into the game's own line.
+    try {
+        Install(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, /*truncate=*/true));
+    } catch (const spdlog::spdlog_ex& error) {
+        throw EnvironmentFailure(path + ": the developer log cannot be written there (" +
+                                 error.what() + "); free the path or set POWERPATH_LOG=stderr");
+    }
 }
 
 void ToNowhere() {

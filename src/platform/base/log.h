@@ -6,7 +6,8 @@
 
 namespace platform::Log {
 
-/// Sends the developer log to stderr (POWERPATH_LOG=stderr), to a file, or nowhere.
+/// Sends the developer log to stderr (POWERPATH_LOG=stderr), to a file, or nowhere. A file that
+/// cannot be opened for writing throws platform::ExitError (environment) naming it.
 void ToStderr();
 void ToFile(const std::string& path);
 void ToNowhere();
