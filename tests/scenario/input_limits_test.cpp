@@ -170,7 +170,7 @@ TEST(InputLimits, AMoreGamesIconAddressThatIsNotUtf8IsShownWithReplacementCharac
     const GameRun run = RunScript(dir,
                                   R"([{"cmd":"set","key":"isFirstGamePlay","int":1},
         {"cmd":"start"},{"cmd":"wait","seconds":3},{"cmd":"net_idle","timeout":10},
-        {"cmd":"dump"}])",
+        {"cmd":"wait","seconds":1},{"cmd":"dump"}])",
                                   {"POWERPATH_CONFIG=" + settings.string()});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     ASSERT_EQ(run.States().size(), 1u) << run.out;
