@@ -167,5 +167,11 @@ int main(int argc, char** argv) {
         std::cout.flush();
         std::cerr << error.what() << '\n';
         return static_cast<int>(error.status());
+    } catch (const std::exception& error) {
+        // A library's failure that no layer converted still ends in one line, as the machine
+        // stopping the game, never in an abort.
+        std::cout.flush();
+        std::cerr << "powerpath: " << error.what() << '\n';
+        return static_cast<int>(platform::ExitStatus::Environment);
     }
 }

@@ -64,7 +64,7 @@ HeroData ReadHero(platform::JsonFields fields, const std::vector<NodeData>& node
     HeroData hero;
     const auto& start = NodeNamed(fields.Get("node"), nodes);
     hero.node = start.id;
-    hero.power = fields.Int("power");
+    hero.power = ReadPower(fields);
     hero.speed = fields.Float("speed");
     if (!(hero.speed > 0)) fields.Fail("speed", "must be greater than 0");
     hero.pos = fields.OptionalVector2("pos").value_or(start.pos);

@@ -26,22 +26,30 @@ std::string KindNames() {
 
 }  // namespace
 
+int ReadPower(platform::JsonFields& fields) {
+    const int power = fields.Int("power");
+    if (power < -kMaxPower || power > kMaxPower)
+        fields.Fail("power",
+                    "must be " + std::to_string(-kMaxPower) + " to " + std::to_string(kMaxPower));
+    return power;
+}
+
 AboValues ReadAboValues(platform::JsonFields& fields) {
     AboValues values;
-    values.power = fields.Int("power");
+    values.power = ReadPower(fields);
     values.disciples = Companions(fields, "disciples");
     return values;
 }
 
 ObakeValues ReadObakeValues(platform::JsonFields& fields) {
     ObakeValues values;
-    values.power = fields.Int("power");
+    values.power = ReadPower(fields);
     values.ghosts = Companions(fields, "ghosts");
     return values;
 }
 
 BotamoValues ReadBotamoValues(platform::JsonFields& fields) {
-    return {fields.Int("power")};
+    return {ReadPower(fields)};
 }
 
 const EncounterKind* FindEncounterKind(const std::string& name) {

@@ -14,6 +14,13 @@ namespace Zenthar {
 struct EncounterData;
 class Locate;
 
+/// The largest size of a power a board may give the hero or an encounter: the sum of two such
+/// powers still fits in an int32, and the fights hold every sum at its limits.
+inline constexpr int kMaxPower = 1'000'000'000;
+
+/// The field "power", from -kMaxPower to kMaxPower; any other value is refused naming the field.
+int ReadPower(platform::JsonFields& fields);
+
 /// The values of an "Abo" encounter: a common enemy and the disciples that stand with it.
 struct AboValues {
     /// Its power; a negative one still counts by its absolute value in the fight.

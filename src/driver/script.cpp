@@ -1,6 +1,7 @@
 #include "driver/script.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "driver/script_commands.h"
 #include "platform/base/exit_error.h"
@@ -12,6 +13,31 @@ using nlohmann::json;
 
 [[noreturn]] void Fail(int index, const std::string& reason) {
     throw platform::BadInput("script:" + std::to_string(index) + ": " + reason);
+}
+
+constexpr int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr int64_t kIntMax = std::numeric_limits<int>::max();
+/// The longest span of time a command takes, in seconds: its frames, 60 a second, stay far
+/// inside an int.
+constexpr int64_t kMaxSeconds = 1'000'000;
+
+/// Whether `value` is a whole number from `low` to `high`, however large the number written.
+bool IsWholeNumberIn(const json& value, int64_t low, int64_t high) {
+    if (!value.is_number_integer()) return false;
+    // Numbers beyond int64 come as unsigned and would wrap when read as signed.
+    if (value.is_number_unsigned() &&
+        value.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+        return false;
+    const int64_t number = value.get<int64_t>();
+    return number >= low && number <= high;
+}
+
+bool IsSeconds(const json& value) {
+    return value.is_number() && value.get<double>() >= 0 && value.get<double>() <= kMaxSeconds;
+}
+
+std::string WholeNumberFrom(int64_t low, int64_t high) {
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
 }
 
 bool IsPoint(const json& value) {
@@ -27,13 +53,12 @@ bool IsTextList(const json& value) {
 std::string Mismatch(FieldKind kind, const json& value) {
     switch (kind) {
         case FieldKind::Seconds:
-            return value.is_number() && value.get<double>() >= 0 ? "" : "a number of at least 0";
+            return IsSeconds(value) ? "" : "a number from 0 to " + std::to_string(kMaxSeconds);
         case FieldKind::Count:
-            return value.is_number_integer() && value.get<int64_t>() >= 0
-                       ? ""
-                       : "a whole number of at least 0";
+            return IsWholeNumberIn(value, 0, kIntMax) ? "" : WholeNumberFrom(0, kIntMax);
         case FieldKind::Integer:
-            return value.is_number_integer() ? "" : "a whole number";
+            return IsWholeNumberIn(value, kIntMin, kIntMax) ? ""
+                                                            : WholeNumberFrom(kIntMin, kIntMax);
         case FieldKind::Number:
             return value.is_number() ? "" : "a number";
         case FieldKind::Text:

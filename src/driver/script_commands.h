@@ -11,7 +11,8 @@ namespace Zenthar {
 
 class ScriptDriver;
 
-/// What a field of a command holds.
+/// What a field of a command holds. Seconds run from 0 to 1000000, counts from 0 to the largest
+/// int and integers over the int range: a number beyond them is refused, never wrapped.
 enum class FieldKind { Seconds, Count, Integer, Number, Text, TextList, Point };
 
 /// A field a command takes.

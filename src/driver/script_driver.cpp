@@ -9,6 +9,7 @@
 #include "driver/button_finder.h"
 #include "driver/figure_view.h"
 #include "driver/game_session.h"
+#include "driver/json_line.h"
 #include "driver/label_sheet.h"
 #include "driver/play_steps.h"
 #include "driver/state_line.h"
@@ -198,7 +199,7 @@ void ScriptDriver::Dump(const ScriptCommand& command) {
     std::vector<std::string> keys;
     const bool withKeys = command.fields.contains("keys");
     if (withKeys) keys = command.fields["keys"].get<std::vector<std::string>>();
-    out_ << StateLine(withKeys ? &keys : nullptr).dump() << '\n';
+    out_ << JsonLine(StateLine(withKeys ? &keys : nullptr)) << '\n';
     out_.flush();
 }
 

@@ -39,8 +39,8 @@ bool AboAction_NormalMode::SweptAway(PlayerManager* hero) {
     for (const auto& disciple : discipleEnemy)
         if (disciple) disciple->DieBoss();
     if (PP && PP->playerProperties && aboManager && aboManager->aboProperties)
-        PP->playerProperties->SetAmount(PP->playerProperties->Amount() +
-                                        aboManager->aboProperties->Amount());
+        PP->playerProperties->SetAmount(
+            PowerSum(PP->playerProperties->Amount(), aboManager->aboProperties->Amount()));
     if (sound) sound->PlayerWin();
     const float dying =
         aboManager && aboManager->aboAnimation ? aboManager->aboAnimation->EnemyDie() : 0;

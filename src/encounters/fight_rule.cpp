@@ -23,10 +23,12 @@ bool HeroWins(FightRule rule, int64_t hero, int64_t encounter) {
 
 FightOutcome DecideFight(FightRule rule, int32_t hero, int32_t encounter) {
     if (!HeroWins(rule, hero, encounter)) return {false, hero};
-    const int64_t reward = rule.reward == FightRule::Reward::Takes
-                               ? int64_t{hero} + encounter
-                               : int64_t{hero} - encounter;
-    return {true, HeldInRange(reward)};
+    if (rule.reward == FightRule::Reward::Takes) return {true, PowerSum(hero, encounter)};
+    return {true, HeldInRange(int64_t{hero} - encounter)};
+}
+
+int32_t PowerSum(int32_t a, int32_t b) {
+    return HeldInRange(int64_t{a} + b);
 }
 
 int32_t HalvedPower(int32_t power) {

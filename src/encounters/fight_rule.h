@@ -30,6 +30,10 @@ struct FightOutcome {
 /// Decides a fight by `rule`. A reward beyond the range of a power is held at its limit.
 FightOutcome DecideFight(FightRule rule, int32_t hero, int32_t encounter);
 
+/// `a` plus `b`, held at the limits of a power: a hero who takes an encounter's power, in a fight
+/// or sweeping it away, never wraps round to its other end.
+int32_t PowerSum(int32_t a, int32_t b);
+
 /// Half of `power`, as the thunder hammer leaves a boss or a Buyon; an odd power is rounded
 /// toward zero.
 int32_t HalvedPower(int32_t power);

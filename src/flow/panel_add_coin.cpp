@@ -46,7 +46,7 @@ void PanelAddCoin::Show() {
     spawning_ = StartCoroutine(SpawnCoins());
     StartFrameTween();
     const int reward = RewardIn(txtCoinGift.get());
-    const int before = VariableSystem::Coins() - reward;
+    const int64_t before = int64_t{VariableSystem::Coins()} - reward;
     if (txtCoin) txtCoin->SetText(std::to_string(before));
     counting_ = StartCoroutine(CountUp(before, reward));
 }
@@ -91,14 +91,16 @@ platform::Coroutine PanelAddCoin::Fly(platform::Ref<platform::Image> coin) {
     if (coin) platform::Destroy(&coin->gameObject());
 }
 
-platform::Coroutine PanelAddCoin::CountUp(int from, int reward) {
+platform::Coroutine PanelAddCoin::CountUp(int64_t from, int reward) {
     // One coin every 1 / reward seconds, as many as fall due in a frame: about a second in all.
+    // Counted in 64 bits, so that a balance held at its limit is not overshot into a wrap.
     double elapsed = 0;
-    int shown = from;
+    int64_t shown = from;
     while (shown < VariableSystem::Coins()) {
         co_await platform::NextFrame();
         elapsed += platform::Time::deltaTime();
-        shown = std::min(VariableSystem::Coins(), from + static_cast<int>(elapsed * reward));
+        shown = std::min<int64_t>(VariableSystem::Coins(),
+                                  from + static_cast<int64_t>(elapsed * reward));
         if (txtCoin) txtCoin->SetText(std::to_string(shown));
     }
 }

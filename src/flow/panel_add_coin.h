@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "platform/anim/tween.h"
@@ -50,7 +51,7 @@ public:
 private:
     platform::Coroutine SpawnCoins();
     platform::Coroutine Fly(platform::Ref<platform::Image> coin);
-    platform::Coroutine CountUp(int from, int reward);
+    platform::Coroutine CountUp(int64_t from, int reward);
     /// A new copy of the coin picture at the start of the flight.
     platform::Image* CopyCoin();
     void StartFrameTween();

@@ -59,7 +59,7 @@ void PanelWin::Show() {
     if (txtCoinGift) txtCoinGift->SetText(PlusText(reward));
     VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame", "coin", reward,
                                          EndScreen::CurrentLevel());
-    VariableSystem::SetCoins(VariableSystem::Coins() + reward);
+    VariableSystem::AddCoins(reward);
     if (panelAddCoin) panelAddCoin->Show();
     if (const int count = EndScreen::CountFirstCompletion()) OfferWeapon(count);
 
@@ -134,7 +134,7 @@ void PanelWin::RewardedADS() {
 
 void PanelWin::CallBack() {
     if (txtCoinGift) txtCoinGift->SetText(PlusText(kVideoReward));
-    VariableSystem::SetCoins(VariableSystem::Coins() + kVideoReward);
+    VariableSystem::AddCoins(kVideoReward);
     if (panelAddCoin) panelAddCoin->Show();
     if (Coin) Coin->InitCoin(kVideoReward);
     VeloNetWork::LogManager::LogResource(VeloNetWork::FlowType::source, "WinGame//RewardCoin_ADS",

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 #include "localization/key.h"
 #include "platform/base/exit_error.h"
 #include "platform/io/resources.h"
@@ -10,6 +12,17 @@ namespace Zenthar {
 namespace {
 
 constexpr const char* kExtension = ".xml";
+
+/// The longest label a table may hold, in characters. The shipped labels stay under 40; laying
+/// out one of hundreds of thousands would take gigabytes.
+constexpr size_t kMaxLabelCharacters = 2000;
+
+/// The characters of UTF-8 `text`: every byte that does not continue a character.
+size_t CharacterCount(const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+}
 
 /// Every piece of text inside `node`, in document order, as a DOM's inner text is. Walked
 /// without recursion, so no nesting depth can exhaust the stack.
@@ -67,6 +80,9 @@ void ValidateLanguageTable(LanguageChoose language) {
         if (!platform::EnumFromName<Key>(key))
             throw platform::BadInput(file + ": " + key + ": no such key");
         if (text.empty()) throw platform::BadInput(file + ": " + key + ": the text is empty");
+        if (CharacterCount(text) > kMaxLabelCharacters)
+            throw platform::BadInput(file + ": " + key + ": the text is longer than " +
+                                     std::to_string(kMaxLabelCharacters) + " characters");
     }
     for (const char* key : platform::EnumNames<Key>::names)
         if (!table.contains(key)) throw platform::BadInput(file + ": " + key + ": missing");

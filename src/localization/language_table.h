@@ -18,7 +18,8 @@ void ReadLanguageTable(const std::string& xml, const std::string& file,
 void LoadLanguageTable(const std::string& languageName, std::map<std::string, std::string>& into);
 
 /// Checks a shipped or overlaid table as a whole: readable, every Key present with a non-empty
-/// text, no element that is no Key. Throws platform::BadInput naming the file and the key.
+/// text of at most 2000 characters, no element that is no Key. Throws platform::BadInput naming
+/// the file and the key.
 void ValidateLanguageTable(LanguageChoose language);
 
 }  // namespace Zenthar

@@ -1,5 +1,8 @@
 #include "progress/variable_system.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/time.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/levels.h"
@@ -56,6 +59,12 @@ std::string VariableSystem::_Wepon() {
 }
 void VariableSystem::Set_Wepon(const std::string& value) {
     CustomPlayerPrefs::SetString("Wepon", value);
+}
+
+void VariableSystem::AddCoins(int32_t amount) {
+    const int64_t sum = int64_t{Coins()} + amount;
+    SetCoins(static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max())));
 }
 
 int32_t VariableSystem::LevelMax() {

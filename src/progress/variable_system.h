@@ -19,6 +19,9 @@ public:
     // Economy and weapons.
     static int32_t Coins();
     static void SetCoins(int32_t value);
+    /// Pays `amount` coins (or takes them, when negative); the balance is held at the limits of
+    /// an int32 rather than wrapping.
+    static void AddCoins(int32_t amount);
     static int32_t Gems();
     static void SetGems(int32_t value);
     static int32_t Hints();

@@ -51,7 +51,7 @@ void PopupPush::_OnClickDownload() {
     // A second tap while the popup slides away would pay the bonus twice.
     if (!isShow) return;
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
-    VariableSystem::SetCoins(VariableSystem::Coins() + coinBonus);
+    VariableSystem::AddCoins(coinBonus);
     if (SaveCoin* counter = Coin.get()) counter->InitCoin(coinBonus);
     if (Tesk_PushMoreGames* promotion = Tesk_PushMoreGames::current.get())
         promotion->OnDownloadedGame();

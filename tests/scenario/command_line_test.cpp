@@ -211,6 +211,9 @@ TEST_P(BrokenContent, ExitsWithStatusTwoAndLeavesTheStoreAsItWas) {
     EXPECT_TRUE(run.States().empty());
 }
 
+/// A table whose one label is a character over the longest a label may be.
+const std::string kOversizedLabel = "<t><Level>" + std::string(2001, 'x') + "</Level></t>";
+
 const BrokenFile brokenFiles[] = {
     {"BoardField", "Maps/Map1.json", R"({"typeMap":"VoDai","nodes":[],"lanes":[],"hero":{}})",
      "hero"},
@@ -225,6 +228,8 @@ const BrokenFile brokenFiles[] = {
     {"LanguageKeyTwice", "Localize/Korean.xml", "<t><Level>a</Level><Level>b</Level></t>",
      "Level: the key occurs twice"},
     {"LanguageSyntax", "Localize/Arabic.xml", "<t><Level>", "not well-formed XML"},
+    {"LanguageLabelTooLong", "Localize/French.xml", kOversizedLabel.c_str(),
+     "Level: the text is longer than 2000 characters"},
 };
 INSTANTIATE_TEST_SUITE_P(CommandLine, BrokenContent, testing::ValuesIn(brokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });

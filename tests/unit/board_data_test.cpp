@@ -102,6 +102,14 @@ TEST(BoardData, AuthoredFieldsAreKept) {
               R"({"kind":"Abo","node":7,"power":-3,"disciples":2})");
 }
 
+TEST(BoardData, PowersUpToTheLimitAreKept) {
+    const BoardData board = ParseBoard(SmallBoardWith(R"({"hero": {"power": -1000000000},
+                           "encounters": [{"kind": "Abo", "node": 1, "power": 1000000000}]})"),
+                                       "Map9.json");
+    EXPECT_EQ(board.hero.power, -1'000'000'000);
+    EXPECT_EQ(board.encounters.at(0).values["power"], 1'000'000'000);
+}
+
 TEST(BoardData, SyntaxErrorNamesTheFileAndPosition) {
     EXPECT_EQ(BadInputMessage(R"({"typeMap": "VoDai",})"),
               "Map9.json: parse error at line 1, column 21: syntax error while parsing object key "
@@ -172,6 +180,15 @@ const BrokenBoard brokenBoards[] = {
     {"AboWithAnUnknownValue",
      R"({"encounters": [{"kind": "Abo", "node": 1, "power": 3, "pwr": 2}]})",
      "Map9.json: encounters[0].pwr: unknown field"},
+    // Powers are bounded so that a fight's sum of two cannot overflow.
+    {"HeroTooStrong", R"({"hero": {"power": 1000000001}})",
+     "Map9.json: hero.power: must be -1000000000 to 1000000000"},
+    {"AboTooWeak", R"({"encounters": [{"kind": "Abo", "node": 1, "power": -1000000001}]})",
+     "Map9.json: encounters[0].power: must be -1000000000 to 1000000000"},
+    {"ObakeBeyondAnInt", R"({"encounters": [{"kind": "Obake", "node": 1, "power": 4294967297}]})",
+     "Map9.json: encounters[0].power: expected an integer"},
+    {"BotamoTooStrong", R"({"encounters": [{"kind": "Botamo", "node": 1, "power": 2147483647}]})",
+     "Map9.json: encounters[0].power: must be -1000000000 to 1000000000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardDataErrors, testing::ValuesIn(brokenBoards),

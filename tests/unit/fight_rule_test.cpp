@@ -56,6 +56,10 @@ TEST(FightRule, EachRuleDecidesFromThePowersAlone) {
         EXPECT_EQ(outcome.heroWins, c.outcome.heroWins);
         EXPECT_EQ(outcome.heroPower, c.outcome.heroPower);
     }
+    // A power taken outside a fight, as a sweep takes it, is held at the limits too.
+    EXPECT_EQ(PowerSum(30, -5), 25);
+    EXPECT_EQ(PowerSum(kMax, 1), kMax);
+    EXPECT_EQ(PowerSum(kMin, -1), kMin);
     // The hammer's cut, an odd power rounded toward zero.
     EXPECT_EQ(HalvedPower(120), 60);
     EXPECT_EQ(HalvedPower(121), 60);

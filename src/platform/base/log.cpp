@@ -36,6 +36,8 @@ constexpr std::size_t kMaxLogBytes = 4 * 1024 * 1024;
 }  // namespace
 
 void ToFile(const std::string& path) {
+    // spdlog reports a file it cannot open (a folder, no write permission) by exception; it is
+    // converted here into the game's own line.
     try {
         // Appended to, never emptied at start: a second game started on a data folder in use
         // would otherwise wipe the running one's log before the store's lock turns it away.
@@ -43,7 +45,8 @@ void ToFile(const std::string& path) {
         Install(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxLogBytes,
                                                                        /*max_files=*/1));
     } catch (const spdlog::spdlog_ex& error) {
-        throw EnvironmentFailure(path + ": cannot write the developer log: " + error.what());
+        throw EnvironmentFailure(path + ": the developer log cannot be written there (" +
+                                 error.what() + "); free the path or set POWERPATH_LOG=stderr");
     }
 }
 

@@ -7,7 +7,7 @@
 namespace platform::Log {
 
 /// Sends the developer log to stderr (POWERPATH_LOG=stderr), to a file, or nowhere. A file that
-/// cannot be written throws platform::ExitError (environment) naming it.
+/// cannot be opened for writing throws platform::ExitError (environment) naming it.
 void ToStderr();
 void ToFile(const std::string& path);
 void ToNowhere();

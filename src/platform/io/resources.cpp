@@ -1,5 +1,6 @@
 #include "platform/io/resources.h"
 
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,6 +12,23 @@ namespace {
 
 std::filesystem::path shippedRoot = "assets";
 std::optional<std::filesystem::path> overlayRoot;
+
+/// No script, board, catalogue, table or picture comes near this; a device such as /dev/zero or
+/// a runaway file would otherwise be read until memory runs out.
+constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+
+/// Refuses a file that is no regular file (a device, a pipe, a folder) or is over the cap. A file
+/// that is not there is left for the read to report.
+void CheckReadable(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return;
+    if (!std::filesystem::is_regular_file(status))
+        throw BadInput(file.string() + ": not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMaxFileBytes)
+        throw BadInput(file.string() + ": larger than " + std::to_string(kMaxFileBytes) + " bytes");
+}
 
 }  // namespace
 
@@ -42,6 +60,7 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
+    CheckReadable(file);
     std::ifstream in(file, std::ios::binary);
     if (!in) throw BadInput(file.string() + ": cannot be read");
     std::ostringstream text;

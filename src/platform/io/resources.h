@@ -22,7 +22,8 @@ std::string ReadText(const std::string& path, const std::string& extension);
 /// "art/weapons"), overlay and shipped together, in name order, without the extension.
 std::vector<std::string> List(const std::string& folder, const std::string& extension);
 
-/// The whole text of any file; throws like ReadText, naming the file.
+/// The whole text of any file; throws like ReadText, naming the file, and also for a file that is
+/// no regular file or is larger than 16 MiB (16777216 bytes).
 std::string ReadFile(const std::filesystem::path& file);
 
 /// The name a resource goes by in messages: the file it resolves to, or "assets/<path><ext>".
