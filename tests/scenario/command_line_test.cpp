@@ -251,6 +251,18 @@ TEST(CommandLine, AStoreHeldByAnotherRunStopsTheGame) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+TEST(CommandLine, AScreenshotThatCannotBeWrittenStopsTheGameNamingTheFile) {
+    TempDir dir;
+    const std::string unwritable[] = {"/dev/full", (dir.path() / "missing" / "shot.png").string()};
+    for (const std::string& file : unwritable) {
+        GameRun run = RunScript(dir, R"([{"cmd":"screenshot","file":")" + file + R"("}])");
+        EXPECT_EQ(run.exitStatus, 3) << file;
+        EXPECT_NE(run.err.find(file + ": cannot write the screenshot"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
 TEST(CommandLine, AWindowWithoutADisplayStopsTheGame) {
     TempDir dir;
     GameRun run = RunGame({"--data-dir", dir.path().string()});
