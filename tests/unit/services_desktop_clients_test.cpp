@@ -150,12 +150,12 @@ TEST(OpenUrl, AnAddressHoldingAControlOrBidirectionalCharacterIsRefusedAndItsNei
     };
     const std::string site = "https://games.example/";
     const Case cases[] = {
-        {site + "a\nb", true},        {site + "a\x7f", true},       {site + "\u200E", true},
-        {site + "\u200F", true},       {site + "\u202A", true},      {site + "\u202B", true},
-        {site + "\u202C", true},       {site + "\u202D", true},      {site + "evil\u202Egpj", true},
-        {site + "\u2066", true},       {site + "\u2067", true},      {site + "\u2068", true},
-        {site + "\u2069", true},       {site + "caf\u00E9", false},  {site + "a\u2010b", false},
-        {site + "a\u202Fb", false},    {site + "a\u2065b", false},   {site + "a\u200Db", false},
+        {site + "a\nb", true},      {site + "a\x7f", true},      {site + "\u200E", true},
+        {site + "\u200F", true},    {site + "\u202A", true},     {site + "\u202B", true},
+        {site + "\u202C", true},    {site + "\u202D", true},     {site + "evil\u202Egpj", true},
+        {site + "\u2066", true},    {site + "\u2067", true},     {site + "\u2068", true},
+        {site + "\u2069", true},    {site + "caf\u00E9", false}, {site + "a\u2010b", false},
+        {site + "a\u202Fb", false}, {site + "a\u2065b", false},  {site + "a\u200Db", false},
     };
     platform::Log::StartCapture();
     for (const Case& row : cases) {
