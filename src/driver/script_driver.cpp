@@ -89,6 +89,10 @@ void ScriptDriver::PlayLevel(const ScriptCommand& command, int level) {
     if (level < 1 || level > Levels::Count())
         Fail(command, "level " + std::to_string(level) + " is not in the catalogue (1-" +
                           std::to_string(Levels::Count()) + ")");
+    // The start scene's loader (on a first launch) or the home screen builds the flags; a level
+    // loaded before either has would take every level for unplayed and pay a first win's gift
+    // again.
+    if (!Levels::FlagsBuilt()) LevelConfig::_LevelConfig();
     LoadPlayScene(session_, level);
 }
 

@@ -11,6 +11,7 @@ void LevelConfig::_LevelConfig() {
         Levels::SetLevelState(index,
                               index < unlocked - 1 ? LevelState::Played : LevelState::NotPlay);
     }
+    Levels::asset().Value().flagsBuilt = true;
 }
 
 }  // namespace Zenthar

@@ -53,6 +53,10 @@ int32_t Levels::Count() {
     return static_cast<int32_t>(asset().Value().configs.size());
 }
 
+bool Levels::FlagsBuilt() {
+    return asset().Value().flagsBuilt;
+}
+
 MissionType Levels::GetMissionLevel(int32_t index) {
     return GetConfig(index).MissionType;
 }

@@ -55,6 +55,8 @@ class Levels {
 public:
     /// Every level in order; the record of level N sits at index N − 1.
     std::vector<LevelConfig> configs;
+    /// Whether LevelConfig::_LevelConfig has built the run-time flags since the catalogue loaded.
+    bool flagsBuilt = false;
 
     /// The shared catalogue's loader, with path "Data/Levels".
     static ResourceAsset<Levels>& asset();
@@ -65,6 +67,8 @@ public:
     static std::unique_ptr<Levels> Parse(const std::string& text, const std::string& fileName);
 
     static int32_t Count();
+    /// Whether the run-time flags follow the player's unlocked level yet (see `flagsBuilt`).
+    static bool FlagsBuilt();
     static MissionType GetMissionLevel(int32_t index);
     static LevelState GetLevelState(int32_t index);
     static GameState GetGameState(int32_t index);

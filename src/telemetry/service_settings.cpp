@@ -2,7 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <regex>
+#include <string_view>
 
 #include "platform/io/json_fields.h"
 #include "platform/io/resources.h"
@@ -29,6 +29,24 @@ std::string EnvironmentName(const std::string& key) {
 std::string Text(platform::JsonFields& fields, const std::string& key) {
     if (const char* value = std::getenv(EnvironmentName(key).c_str())) return value;
     return fields.OptionalString(key).value_or("");
+}
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+}
+
+bool EndsValue(char c) {
+    return c == '&' || c == '#' || c == '"' || std::isspace(static_cast<unsigned char>(c));
+}
+
+/// Whether `name` is "apikey" or "accesskey", in any case and with any '_' or '-' in it, so
+/// "API-KEY", "api_key" and "Access-Key" all count.
+bool IsSecretName(std::string_view name) {
+    std::string folded;
+    for (char c : name)
+        if (c != '_' && c != '-')
+            folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded == "apikey" || folded == "accesskey";
 }
 
 }  // namespace
@@ -82,8 +100,19 @@ void ServiceSettings::Set(ServiceSettings settings) {
 }
 
 std::string MaskSecrets(const std::string& text) {
-    static const std::regex apikey("(apikey=)[^&#\\s\"]*");
-    return std::regex_replace(text, apikey, "$1***");
+    std::string masked;
+    size_t copied = 0;
+    for (size_t equals = text.find('='); equals != std::string::npos;
+         equals = text.find('=', equals + 1)) {
+        size_t name = equals;
+        while (name > 0 && IsNameCharacter(text[name - 1])) --name;
+        if (!IsSecretName(std::string_view(text).substr(name, equals - name))) continue;
+        masked.append(text, copied, equals + 1 - copied).append("***");
+        copied = equals + 1;
+        while (copied < text.size() && !EndsValue(text[copied])) ++copied;
+        equals = copied - 1;
+    }
+    return masked.append(text, copied);
 }
 
 }  // namespace VeloNetWork

@@ -34,8 +34,9 @@ struct ServiceSettings {
     static void Set(ServiceSettings settings);
 };
 
-/// `text` with the value of every "apikey" query parameter replaced by "***", for log lines and
-/// the state line.
+/// `text` with the value of every `name=value` pair named "apikey" or "accesskey" replaced by
+/// "***", for log lines and the state line. Names compare in any case and ignore '_' and '-'
+/// ("API-KEY", "access_key"); a value ends at '&', '#', '"' or a space.
 std::string MaskSecrets(const std::string& text);
 
 }  // namespace VeloNetWork

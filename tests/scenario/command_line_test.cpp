@@ -54,11 +54,15 @@ TEST(CommandLine, AFreshInstallPlaysLevelOneThenStartsAtHome) {
     EXPECT_EQ(second.States().at(0)["scene"], "HomeUI_Scene");
 }
 
+/// Level 1's board along its hint, until the win screen has counted the coins; then a dump.
+const char* kWinLevelOne = R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},
+    {"cmd":"tap","node":2},{"cmd":"settle","timeout":10},{"cmd":"wait","seconds":3},
+    {"cmd":"dump"})";
+
 TEST(CommandLine, AFirstLaunchWinsLevelOneAndTheNextLaunchPlaysFromHome) {
     TempDir dir;
-    GameRun first = RunScript(dir, R"([{"cmd":"start"},{"cmd":"wait","seconds":4},
-        {"cmd":"tap","node":1},{"cmd":"settle","timeout":10},{"cmd":"tap","node":2},
-        {"cmd":"settle","timeout":10},{"cmd":"wait","seconds":3},{"cmd":"dump"},{"cmd":"quit"}])");
+    GameRun first = RunScript(dir, R"([{"cmd":"start"},{"cmd":"wait","seconds":4},)" +
+                                       std::string(kWinLevelOne) + R"(,{"cmd":"quit"}])");
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     const auto won = first.States().at(0);
     EXPECT_EQ(testing_support::OpenedPanels(won), nlohmann::json::parse(R"(["PanelWin"])"));
@@ -81,6 +85,26 @@ TEST(CommandLine, AFirstLaunchWinsLevelOneAndTheNextLaunchPlaysFromHome) {
     EXPECT_EQ(testing_support::OpenedPanels(wonAgain)[0], "PanelWin");
     EXPECT_EQ(wonAgain["Level"], 3);
     EXPECT_EQ(wonAgain["Coins"], 100 + 110) << "level 2's coin gift";
+}
+
+TEST(CommandLine, ALevelLoadedRightAfterStartPaysItsGiftOnlyOnTheFirstWinOfAllLaunches) {
+    TempDir dir;
+    const std::string winTwice = R"([{"cmd":"start"},{"cmd":"load_level","level":1},)" +
+                                 std::string(kWinLevelOne) + R"(,{"cmd":"load_level","level":1},)" +
+                                 kWinLevelOne + "]";
+    std::vector<nlohmann::json> wins;
+    for (int launch = 0; launch < 2; ++launch) {
+        GameRun run = RunScript(dir, winTwice);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        for (const auto& state : run.States()) wins.push_back(state);
+    }
+    ASSERT_EQ(wins.size(), 4u);
+    for (const auto& won : wins)
+        EXPECT_EQ(testing_support::OpenedPanels(won), nlohmann::json::parse(R"(["PanelWin"])"));
+    EXPECT_EQ(wins[0]["Coins"], 100) << "the first win pays level 1's gift";
+    EXPECT_EQ(wins[1]["Coins"], 110) << "a replay pays ten";
+    EXPECT_EQ(wins[2]["Coins"], 120) << "the next launch knows level 1 is won";
+    EXPECT_EQ(wins[3]["Coins"], 130);
 }
 
 TEST(CommandLine, StoredKeysAreDumpedAndKeptAcrossRuns) {
@@ -254,6 +278,18 @@ TEST(CommandLine, AStoreHeldByAnotherRunStopsTheGame) {
     EXPECT_EQ(run.exitStatus, 3);
     EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST(CommandLine, AScreenshotThatCannotBeWrittenStopsTheGameNamingTheFile) {
+    TempDir dir;
+    const std::string unwritable[] = {"/dev/full", (dir.path() / "missing" / "shot.png").string()};
+    for (const std::string& file : unwritable) {
+        GameRun run = RunScript(dir, R"([{"cmd":"screenshot","file":")" + file + R"("}])");
+        EXPECT_EQ(run.exitStatus, 3) << file;
+        EXPECT_NE(run.err.find(file + ": cannot write the screenshot"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
 }
 
 TEST(CommandLine, AWindowWithoutADisplayStopsTheGame) {

@@ -143,6 +143,33 @@ TEST(OpenUrl, EveryAddressIsRecordedAndOneThatCouldPassAsAnOptionIsRefused) {
     EXPECT_EQ(platform::Application::TakeOpenedUrls(), Strings{});
 }
 
+TEST(OpenUrl, AnAddressHoldingAControlOrBidirectionalCharacterIsRefusedAndItsNeighboursAreNot) {
+    struct Case {
+        std::string address;
+        bool refused;
+    };
+    const std::string site = "https://games.example/";
+    const Case cases[] = {
+        {site + "a\nb", true},      {site + "a\x7f", true},      {site + "\u200E", true},
+        {site + "\u200F", true},    {site + "\u202A", true},     {site + "\u202B", true},
+        {site + "\u202C", true},    {site + "\u202D", true},     {site + "evil\u202Egpj", true},
+        {site + "\u2066", true},    {site + "\u2067", true},     {site + "\u2068", true},
+        {site + "\u2069", true},    {site + "caf\u00E9", false}, {site + "a\u2010b", false},
+        {site + "a\u202Fb", false}, {site + "a\u2065b", false},  {site + "a\u200Db", false},
+    };
+    platform::Log::StartCapture();
+    for (const Case& row : cases) {
+        const size_t before = platform::Log::Captured().size();
+        platform::Application::OpenURL(row.address);
+        const Strings lines = platform::Log::Captured();
+        const bool refused =
+            std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                        [](const std::string& line) { return line.starts_with("Refused"); });
+        EXPECT_EQ(refused, row.refused) << row.address;
+    }
+    platform::Application::TakeOpenedUrls();
+}
+
 TEST(OpenUrl, TheSystemOpenerGetsTheAddressAsItsOneArgumentWithoutAShell) {
     // A stand-in xdg-open first on the PATH writes down the arguments it was given.
     const testing_support::TempDir dir;

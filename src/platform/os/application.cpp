@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -28,12 +30,26 @@ Opener& opener() {
     return state;
 }
 
+bool IsControlByte(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+/// The UTF-8 forms of the characters that reorder text (U+200E, U+200F, U+202A to U+202E,
+/// U+2066 to U+2069): an address holding one can show other than where it leads.
+bool HoldsBidirectionalControl(std::string_view url) {
+    static constexpr std::string_view kControls[] = {
+        "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D",
+        "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
+    return std::any_of(std::begin(kControls), std::end(kControls),
+                       [&](std::string_view control) { return url.find(control) != url.npos; });
+}
+
 /// An address the system opener could mistake for an option ("-…"), or one that is empty or
-/// holds control characters, is never opened.
+/// holds control characters (bidirectional ones too), is never opened.
 bool IsSafe(const std::string& url) {
     if (url.empty() || url.front() == '-') return false;
-    return std::none_of(url.begin(), url.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(), IsControlByte) && !HoldsBidirectionalControl(url);
 }
 
 /// Collects the openers that have finished, so none is left a zombie for long.

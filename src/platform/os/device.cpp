@@ -1,8 +1,13 @@
 #include "platform/os/device.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -47,13 +52,31 @@ bool IsUuid(const std::string& text) {
     return std::regex_match(text, form);
 }
 
-/// The kept identifier, or a new one written beside the store (through a temporary file, so
-/// a crash never leaves half an identifier).
-std::string KeptIdentifier(const std::filesystem::path& dataDir) {
-    const auto file = dataDir / "device-id";
-    std::ifstream in(file);
-    std::string kept;
-    if (in >> kept && IsUuid(kept)) return kept;
+/// What the identifier file holds: its text, or why it cannot be read. A missing file is read as
+/// empty; a folder or a file without read permission is not.
+struct KeptFile {
+    std::string text;
+    std::string failure;
+};
+
+KeptFile ReadKeptFile(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        return {"", error == ENOENT ? "" : std::strerror(error)};
+    }
+    char bytes[64];
+    const ssize_t count = read(descriptor, bytes, sizeof bytes);
+    const int error = errno;
+    close(descriptor);  // only read from: a failed close loses nothing
+    if (count < 0) return {"", std::strerror(error)};
+    return {std::string(bytes, static_cast<size_t>(count)), ""};
+}
+
+/// A new identifier written beside the store (through a temporary file, so a crash never leaves
+/// half an identifier).
+std::string KeepNewIdentifier(const std::filesystem::path& dataDir,
+                              const std::filesystem::path& file) {
     const std::string made = NewUuid();
     const auto temporary = dataDir / "device-id.new";
     {
@@ -65,6 +88,23 @@ std::string KeptIdentifier(const std::filesystem::path& dataDir) {
     if (error)
         Log::Warning("{}: cannot keep the device identifier: {}", file.string(), error.message());
     return made;
+}
+
+/// The kept identifier, or a new one kept from now on. A file that is there but cannot be read
+/// is left alone, so a fault the player can mend does not cost the device its identifier.
+std::string KeptIdentifier(const std::filesystem::path& dataDir) {
+    const auto file = dataDir / "device-id";
+    const KeptFile kept = ReadKeptFile(file);
+    if (!kept.failure.empty()) {
+        Log::Warning(
+            "{}: cannot read the device identifier ({}); this run uses one of its own. Make it a "
+            "readable file, or remove it to have a new identifier kept",
+            file.string(), kept.failure);
+        return NewUuid();
+    }
+    const std::string word = kept.text.substr(0, kept.text.find_first_of(" \t\r\n"));
+    if (IsUuid(word)) return word;
+    return KeepNewIdentifier(dataDir, file);
 }
 
 /// The locale the user chose: the first of LC_ALL, LC_MESSAGES and LANG that is set.

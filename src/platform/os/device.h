@@ -18,7 +18,9 @@ enum class NetworkReachability {
 namespace Device {
 
 /// Where the device identifier is kept (`<dataDir>/device-id`); without a folder every process
-/// gets a fresh identifier that is never written.
+/// gets a fresh identifier that is never written. A `device-id` that cannot be read (a folder, a
+/// file without read permission) is left as it is: a warning names it and the process gets an
+/// identifier of its own.
 void SetDataDir(std::optional<std::filesystem::path> dataDir);
 
 /// A random UUID (8-4-4-4-12 lower-case hexadecimal), made on first use and kept.

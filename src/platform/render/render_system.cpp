@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/base/exit_error.h"
@@ -56,6 +60,28 @@ void DrawTree(const Transform& node, const DrawContext& context) {
     for (const Transform* child : node.children()) DrawTree(*child, context);
 }
 
+ExitError ScreenshotFailure(const std::string& file, const std::string& reason) {
+    return EnvironmentFailure(file + ": cannot write the screenshot: " + reason);
+}
+
+/// Writes `pixels` to `file` as PNG. The file is opened, flushed and closed here rather than by
+/// the encoder, whose stream hides a failed write: a full disk would leave an empty file and no
+/// error.
+void WritePng(SDL_Surface& pixels, const std::string& file) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) throw ScreenshotFailure(file, std::strerror(errno));
+    SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
+    bool encoded = stream && IMG_SavePNG_RW(&pixels, stream, 0) == 0;
+    const std::string encoderError = SDL_GetError();
+    if (stream && SDL_RWclose(stream) != 0) encoded = false;  // frees the stream, not the file
+    const bool written = std::fflush(out) == 0 && !std::ferror(out);
+    const int writeError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (!encoded) throw ScreenshotFailure(file, encoderError);
+    if (!written) throw ScreenshotFailure(file, std::strerror(writeError));
+    if (!closed) throw ScreenshotFailure(file, std::strerror(errno));
+}
+
 }  // namespace
 
 void RenderSystem::Render() {
@@ -85,14 +111,15 @@ void RenderSystem::DrawInterfaces() {
 void RenderSystem::SavePng(const std::string& file) const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool read = pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                     pixels->pixels, pixels->pitch) == 0;
-    const bool saved = read && IMG_SavePNG(pixels, file.c_str()) == 0;
-    SDL_FreeSurface(pixels);
-    if (!saved) throw EnvironmentFailure(file + ": cannot write the screenshot: " + SDL_GetError());
+    const bool sized = SDL_GetRendererOutputSize(renderer_, &width, &height) == 0;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+        sized ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+              : nullptr,
+        SDL_FreeSurface);
+    if (!pixels || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                        pixels->pixels, pixels->pitch) != 0)
+        throw ScreenshotFailure(file, SDL_GetError());
+    WritePng(*pixels, file);
 }
 
 OffscreenTarget::OffscreenTarget() {
