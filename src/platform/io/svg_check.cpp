@@ -32,6 +32,17 @@ std::string_view TakeWord(std::string_view& text, std::string_view stops) {
     return word;
 }
 
+/// The items of a list such as "0 0 64 64" or "4,2": separated by spaces, commas or both.
+std::vector<std::string_view> ListItems(std::string_view list) {
+    std::vector<std::string_view> items;
+    while (!(list = Trim(list)).empty()) {
+        const std::string_view item = TakeWord(list, ",");
+        if (!list.empty() && list[0] == ',') list.remove_prefix(1);
+        if (!item.empty()) items.push_back(item);
+    }
+    return items;
+}
+
 std::string Rounded(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
@@ -85,18 +96,15 @@ struct DashArray {
 DashArray ReadDashArray(std::string_view value) {
     value = Trim(value);
     if (value == "none") return {};
+    const std::vector<std::string_view> items = ListItems(value);
+    if (items.size() > static_cast<size_t>(SvgLimits::kMaxDashLengths))
+        return {0, "stroke-dasharray: more than " + std::to_string(SvgLimits::kMaxDashLengths) +
+                       " lengths"};
     DashArray dashes;
-    int count = 0;
-    while (!(value = Trim(value)).empty()) {
-        const std::string_view item = TakeWord(value, ",");
-        if (!value.empty() && value[0] == ',') value.remove_prefix(1);
-        if (item.empty()) continue;
+    for (const std::string_view item : items) {
         // A percentage of an unknown picture could be any length.
         const auto length = item.ends_with('%') ? std::nullopt : SvgLength(item, 0);
         if (!length) return {0, "stroke-dasharray: \"" + std::string(item) + "\" is no length"};
-        if (++count > SvgLimits::kMaxDashLengths)
-            return {0, "stroke-dasharray: more than " +
-                           std::to_string(SvgLimits::kMaxDashLengths) + " lengths"};
         dashes.period += std::fabs(*length);
     }
     return dashes;
@@ -108,7 +116,10 @@ public:
     std::optional<std::string> Tag(std::string_view tag) {
         tag = Trim(tag);
         if (tag.empty() || tag[0] == '!' || tag[0] == '?') return std::nullopt;
-        if (tag[0] == '/') return End(Trim(tag.substr(1)));
+        if (tag[0] == '/') {
+            End(Trim(tag.substr(1)));
+            return std::nullopt;
+        }
         const std::string_view name = TakeWord(tag, "/");
         bool closed = false;
         const auto attributes = ReadAttributes(tag, closed);
@@ -126,7 +137,9 @@ private:
                                      bool closed) {
         if (++elements_ > SvgLimits::kMaxElements)
             return "more than " + std::to_string(SvgLimits::kMaxElements) + " elements";
-        if (auto refusal = elements_ == 1 ? Root(name, attributes) : Inner(name)) return refusal;
+        if (elements_ > 1 && name == "svg") return "an <svg> inside the picture";
+        if (elements_ == 1)
+            if (auto refusal = Root(name, attributes)) return refusal;
         double period = open_.empty() ? kNoDashes : open_.back().dashPeriod;
         for (const auto& [attribute, value] : attributes) {
             if (attribute != "stroke-dasharray") continue;
@@ -145,9 +158,8 @@ private:
 
     /// Closes the innermost element when the names agree. An inherited dash array stays in force
     /// over a stray end tag, which the rasteriser might take to close a group.
-    std::optional<std::string> End(std::string_view name) {
+    void End(std::string_view name) {
         if (!open_.empty() && open_.back().name == name) open_.pop_back();
-        return std::nullopt;
     }
 
     std::optional<std::string> Root(std::string_view name, const SvgAttributes& attributes) {
@@ -164,17 +176,11 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> Inner(std::string_view name) {
-        if (name == "svg") return "an <svg> inside the picture";
-        return std::nullopt;
-    }
-
+    /// A viewBox's width and height, its third and fourth numbers.
     void ReadViewBox(std::string_view value) {
-        for (int i = 0; i < 4 && !(value = Trim(value)).empty(); ++i) {
-            const std::string_view item = TakeWord(value, ",");
-            if (!value.empty() && value[0] == ',') value.remove_prefix(1);
-            if (i >= 2) largerSide_ = std::max(largerSide_, std::fabs(SvgLength(item, 0).value_or(0)));
-        }
+        const std::vector<std::string_view> items = ListItems(value);
+        for (size_t i = 2; i < std::min<size_t>(items.size(), 4); ++i)
+            largerSide_ = std::max(largerSide_, std::fabs(SvgLength(items[i], 0).value_or(0)));
     }
 
     /// Counts the dashes cut along the element's outline. Transforms scale a dash array with the

@@ -11,7 +11,9 @@ namespace platform {
 /// is millions of dashes, minutes of work); our own art stays far below every limit.
 struct SvgLimits {
     static constexpr size_t kMaxBytes = 1 << 20;
-    static constexpr int kMaxElements = 4000;
+    /// Any element may cover the whole picture, a pass over all its pixels (our richest art, the
+    /// home background, has 225 elements).
+    static constexpr int kMaxElements = 1000;
     static constexpr int kMaxDepth = 32;
     /// The largest width or height of the picture, in pixels.
     static constexpr double kMaxSide = 4096;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -23,6 +24,11 @@ Point operator+(Point a, Point b) {
 
 double Distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+/// A path command's letter in lower case, which names it whether absolute or relative.
+char Lower(char command) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(command)));
 }
 
 bool IsSeparator(char c) {
@@ -88,7 +94,7 @@ public:
         const bool relative = command >= 'a';
         const Point origin = relative ? pen_ : Point{};
         auto at = [&](int i) { return origin + Point{n[i], n[i + 1]}; };
-        switch (command | 0x20) {
+        switch (Lower(command)) {
             case 'm': pen_ = start_ = control_ = at(0); return;
             case 'l': LineTo(at(0)); return;
             case 'h': LineTo({origin.x + n[0], pen_.y}); return;
@@ -137,7 +143,7 @@ private:
 
 /// Reads the numbers of one segment of `command`; false when the data ends or breaks off.
 bool ReadSegment(std::string_view data, size_t& at, char command, double* n) {
-    const bool arc = (command | 0x20) == 'a';
+    const bool arc = Lower(command) == 'a';
     for (int i = 0; i < Arity(command); ++i) {
         const auto value = arc && (i == 3 || i == 4) ? ReadFlag(data, at) : ReadNumber(data, at);
         if (!value) return false;
@@ -156,7 +162,7 @@ double PathBound(std::string_view data) {
         if (std::isalpha(static_cast<unsigned char>(c))) {
             ++at;
             command = c;
-            if ((c | 0x20) == 'z') walk.Close();
+            if (Lower(c) == 'z') walk.Close();
             continue;
         }
         if (Arity(command) == 0 || !ReadSegment(data, at, command, n)) {
