@@ -4,15 +4,27 @@
 #include "fuzz_input.h"
 #include "platform/io/svg_check.h"
 
-// A document the check passes is rasterised at a small size, so a hang or crash that the check
-// lets through is found as one.
+namespace {
+
+/// Rasterises `text` as an SVG at a small size.
+void Rasterise(const std::string& text) {
+    SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!stream) return;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, 32, 32);
+    SDL_RWclose(stream);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+// SDL keeps what its first rasterisation makes (the error buffer, the pixel format); made here,
+// before the first input, it is not taken for a leak of that input.
+const bool kWarmedUp = (Rasterise(R"(<svg width="1" height="1"/>)"), true);
+
+}  // namespace
+
+// A document the check passes is rasterised, so a hang or crash that the check lets through is
+// found as one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return fuzz::ParseText(data, size, [](const std::string& text, const std::string&) {
-        if (platform::SvgRefusal(text)) return;
-        SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        if (!stream) return;
-        SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, 32, 32);
-        SDL_RWclose(stream);
-        if (surface) SDL_FreeSurface(surface);
+        if (!platform::SvgRefusal(text)) Rasterise(text);
     });
 }

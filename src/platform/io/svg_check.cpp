@@ -189,7 +189,8 @@ private:
                                       double period) {
         const double percentBase = std::max(largerSide_, SvgLimits::kMaxSide);
         const auto outline = SvgOutlineBound(name, attributes, percentBase);
-        if (!outline) return "<" + std::string(name) + ">: a length in em, ex or no number";
+        if (!outline)
+            return "<" + std::string(name) + ">: a length in em or ex, or broken path data";
         dashes_ += *outline / period;
         if (dashes_ <= SvgLimits::kMaxDashes) return std::nullopt;
         return "stroke-dasharray: about " + Rounded(dashes_) + " dashes, more than " +

@@ -152,24 +152,24 @@ bool ReadSegment(std::string_view data, size_t& at, char command, double* n) {
     return true;
 }
 
-double PathBound(std::string_view data) {
+/// Path data read strictly: empty for anything but command letters each followed by whole
+/// segments of numbers, since the rasteriser reads broken data in ways of its own (numbers left
+/// over from one command count towards the next; "19e" is a number).
+std::optional<double> PathBound(std::string_view data) {
     PathWalk walk;
     char command = 0;
     size_t at = 0;
     double n[7] = {};
     for (SkipSeparators(data, at); at < data.size(); SkipSeparators(data, at)) {
         const char c = data[at];
-        if (std::isalpha(static_cast<unsigned char>(c))) {
+        if (Lower(c) == 'z' || Arity(c) > 0) {
             ++at;
             command = c;
             if (Lower(c) == 'z') walk.Close();
             continue;
         }
-        if (Arity(command) == 0 || !ReadSegment(data, at, command, n)) {
-            // Numbers without a command are ignored up to the next letter.
-            while (at < data.size() && !std::isalpha(static_cast<unsigned char>(data[at]))) ++at;
-            continue;
-        }
+        if (Arity(command) == 0 || !ReadSegment(data, at, command, n)) return std::nullopt;
+        if (at < data.size() && (data[at] == 'e' || data[at] == 'E')) return std::nullopt;
         walk.Segment(command, n);
         // Further pairs after a move draw lines.
         if (command == 'M') command = 'L';
@@ -178,13 +178,16 @@ double PathBound(std::string_view data) {
     return walk.length();
 }
 
-/// The polyline through the pairs of `points`, closed.
-double PointsBound(std::string_view points) {
+/// The polyline through the pairs of `points`, closed; empty, like broken path data, for anything
+/// but whole pairs of numbers.
+std::optional<double> PointsBound(std::string_view points) {
     PathWalk walk;
     size_t at = 0;
     double n[2] = {};
     char command = 'M';
-    while (ReadSegment(points, at, command, n)) {
+    for (SkipSeparators(points, at); at < points.size(); SkipSeparators(points, at)) {
+        if (!ReadSegment(points, at, command, n)) return std::nullopt;
+        if (at < points.size() && (points[at] == 'e' || points[at] == 'E')) return std::nullopt;
         walk.Segment(command, n);
         command = 'L';
     }
