@@ -15,10 +15,6 @@ void Rasterise(const std::string& text) {
     if (surface) SDL_FreeSurface(surface);
 }
 
-// SDL keeps what its first rasterisation makes (the error buffer, the pixel format); made here,
-// before the first input, it is not taken for a leak of that input.
-const bool kWarmedUp = (Rasterise(R"(<svg width="1" height="1"/>)"), true);
-
 }  // namespace
 
 // A document the check passes is rasterised, so a hang or crash that the check lets through is
