@@ -196,7 +196,7 @@ platform::Coroutine Tesk_PushMoreGames::DownloadIcon(std::string address,
     co_await answered;
     // Any failure leaves the image its previous picture; nothing is cached.
     if (request->result() != platform::HttpResult::Success) co_return;
-    auto sprite = platform::Sprite::FromBytes(request->text());
+    auto sprite = platform::Sprite::FromBytes(request->text(), address);
     if (platform::Image* image = img.get(); image && sprite) image->sprite = std::move(sprite);
 }
 

@@ -39,14 +39,14 @@ bool EndsValue(char c) {
     return c == '&' || c == '#' || c == '"' || std::isspace(static_cast<unsigned char>(c));
 }
 
-/// Whether `name` is "apikey" or "accesskey", in any case and with any '_' or '-' in it, so
-/// "API-KEY", "api_key" and "Access-Key" all count.
+/// Whether `name` ends in "apikey" or "accesskey", in any case and with any '_' or '-' in it,
+/// so "API-KEY", "api_key", "Access-Key" and a prefixed "x-apikey" all count.
 bool IsSecretName(std::string_view name) {
     std::string folded;
     for (char c : name)
         if (c != '_' && c != '-')
             folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return folded == "apikey" || folded == "accesskey";
+    return folded.ends_with("apikey") || folded.ends_with("accesskey");
 }
 
 }  // namespace

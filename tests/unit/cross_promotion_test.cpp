@@ -299,23 +299,30 @@ TEST_F(CrossPromotion, AnIconDownloadThatFailsLeavesThePreviousPicture) {
         R"(<rect width="10" height="10" fill="#00FF00"/></svg>)";
     std::string huge = PngOf(255, 0, 0);
     huge.replace(16, 8, std::string("\x00\x01\x86\xA0\x00\x01\x86\xA0", 8));  // 100000 × 100000
+    // Drawing this one would take minutes: it is refused before it is first rasterised.
+    const std::string dashed =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" )"
+        R"(r="4" stroke="#F00" stroke-dasharray="0.00001 0.00001"/></svg>)";
     Serve({.files = {{"red.png", PngOf(255, 0, 0)},
                      {"green.svg", svg},
                      {"text", "not a picture"},
-                     {"huge.png", huge}}});
+                     {"huge.png", huge},
+                     {"dashed.svg", dashed}}});
     const struct Case {
         const char* file;
         SDL_Color shown;
     } cases[] = {
         {"red.png", {255, 0, 0, 255}},  {"green.svg", {0, 255, 0, 255}}, {"text", {0, 255, 0, 255}},
         {"huge.png", {0, 255, 0, 255}}, {"missing", {0, 255, 0, 255}},
+        {"dashed.svg", {0, 255, 0, 255}}, {"dashed.svg", {0, 255, 0, 255}},
     };
     Tesk_PushMoreGames* promotion = CreateTeskPushMoreGames();
     platform::Image* icon = CreateIcon();
-    icon->sprite = platform::Sprite::FromBytes(PngOf(0, 0, 255));
+    icon->sprite = platform::Sprite::FromBytes(PngOf(0, 0, 255), "blue.png");
     ASSERT_TRUE(icon->sprite);
     platform::OffscreenTarget target;
     platform::RenderSystem renderer(target.renderer());
+    platform::Log::StartCapture();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         promotion->linkIconPush = FileUrl(c.file);
@@ -332,6 +339,10 @@ TEST_F(CrossPromotion, AnIconDownloadThatFailsLeavesThePreviousPicture) {
         EXPECT_EQ(drawn.g, c.shown.g);
         EXPECT_EQ(drawn.b, c.shown.b);
     }
+    const auto refused = std::ranges::count_if(platform::Log::Captured(), [&](const auto& line) {
+        return line.find(FileUrl("dashed.svg") + ": picture refused") != std::string::npos;
+    });
+    EXPECT_EQ(refused, 1) << "logged once, though downloaded twice";
 }
 
 TEST_F(CrossPromotion, ANewcomerRemovesItselfWithoutSubscribingAndTheFirstOutlivesSceneChanges) {

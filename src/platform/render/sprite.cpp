@@ -6,22 +6,29 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <tuple>
+#include <set>
 
 #include "platform/base/exit_error.h"
+#include "platform/base/log.h"
 #include "platform/io/picture_header.h"
 #include "platform/io/resources.h"
+#include "platform/io/svg_check.h"
 
 namespace platform {
 namespace {
 
-/// The natural size of a packaged picture from its header, without decoding it: rasterising a
-/// full-screen SVG only to learn its size would cost a large part of the start-up.
-std::pair<int, int> NaturalSize(const std::string& file, bool vector) {
-    const auto header = ReadPictureHeader(Resources::ReadFile(file));
-    const PictureFormat expected = vector ? PictureFormat::Svg : PictureFormat::Png;
-    if (!header || header->format != expected) return {0, 0};
-    return {header->width, header->height};
+/// Logs a refused picture, once for each place it came from: a download may be tried again.
+void LogRefusal(const std::string& source, const std::string& reason) {
+    static std::set<std::string> logged;
+    if (logged.insert(source).second)
+        Log::Warning("{}: picture refused, not shown: {}", source, reason);
+}
+
+/// A picture of the given size that draws nothing, in place of a refused one.
+std::shared_ptr<const std::string> Blank(int width, int height) {
+    return std::make_shared<const std::string>(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+        "\" height=\"" + std::to_string(height) + "\"/>");
 }
 
 /// Whether SDL_image can decode `bytes`: a PNG or JPEG of `width` × `height`, or an SVG (checked
@@ -48,9 +55,22 @@ std::shared_ptr<const Sprite> Read(const std::string& path) {
     if (!file) file = Resources::Find(path, ".png");
     if (!file) throw BadInput(Resources::DisplayName(path, ".svg") + ": picture missing");
     sprite->file = file->string();
-    std::tie(sprite->width, sprite->height) = NaturalSize(sprite->file, sprite->vector);
+    // The size comes from the header, without decoding: rasterising a full-screen SVG only to
+    // learn its size would cost a large part of the start-up.
+    const std::string bytes = Resources::ReadFile(*file);
+    const auto header = ReadPictureHeader(bytes);
+    const PictureFormat expected = sprite->vector ? PictureFormat::Svg : PictureFormat::Png;
+    if (header && header->format == expected) {
+        sprite->width = header->width;
+        sprite->height = header->height;
+    }
     if (sprite->width <= 0 || sprite->height <= 0)
         throw BadInput(sprite->file + ": picture without a size (an SVG needs width and height)");
+    // An overlay's file is checked like a download; our own art passes at negligible cost.
+    if (const auto refusal = sprite->vector ? SvgRefusal(bytes) : std::nullopt) {
+        LogRefusal(sprite->file, *refusal);
+        sprite->bytes = Blank(sprite->width, sprite->height);
+    }
     return sprite;
 }
 
@@ -63,7 +83,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
     return slot;
 }
 
-std::shared_ptr<const Sprite> Sprite::FromBytes(std::string bytes) {
+std::shared_ptr<const Sprite> Sprite::FromBytes(std::string bytes, const std::string& source) {
     if (bytes.size() > kMaxEncodedBytes) return nullptr;
     // The size is checked before decoding: a small file may claim an enormous picture.
     const auto header = ReadPictureHeader(bytes);
@@ -71,6 +91,11 @@ std::shared_ptr<const Sprite> Sprite::FromBytes(std::string bytes) {
     auto fits = [](int side) { return side > 0 && side <= kMaxSide; };
     if (!fits(header->width) || !fits(header->height)) return nullptr;
     const bool vector = header->format == PictureFormat::Svg;
+    // Checked before the first rasterisation, which is where a hostile document would hang.
+    if (const auto refusal = vector ? SvgRefusal(bytes) : std::nullopt) {
+        LogRefusal(source, *refusal);
+        return nullptr;
+    }
     if (!Decodes(bytes, vector, header->width, header->height)) return nullptr;
     static uint64_t made = 0;
     auto sprite = std::make_shared<Sprite>();

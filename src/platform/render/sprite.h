@@ -16,19 +16,23 @@ struct Sprite {
 
     std::string path;  ///< the resource path, such as "art/sprites/node"; "" for bytes
     std::string file;  ///< the file it comes from, or a name unique to a picture made from bytes
-    /// The encoded picture of one made from bytes; null for a packaged file.
+    /// The encoded picture of one made from bytes, or the blank one drawn in place of a refused
+    /// SVG; null for a packaged file drawn from its file.
     std::shared_ptr<const std::string> bytes;
     bool vector = false;  ///< an SVG, rasterised afresh for every drawn size
     int width = 0;
     int height = 0;
 
     /// The picture at a resource path (".svg" first, then ".png"), loaded once and shared.
-    /// A missing or unreadable picture throws platform::ExitError (bad input) naming it.
+    /// A missing or unreadable picture throws platform::ExitError (bad input) naming it. An SVG
+    /// that SvgRefusal refuses (an overlay's file may come from anywhere) is logged and drawn as
+    /// nothing, at its size.
     static std::shared_ptr<const Sprite> Load(const std::string& path);
     /// A picture decoded from encoded bytes (PNG, JPEG or SVG), such as a downloaded icon; null
-    /// when they hold no picture the engine can read, or one too large. Each call makes a new
-    /// picture: nothing is shared or kept.
-    static std::shared_ptr<const Sprite> FromBytes(std::string bytes);
+    /// when they hold no picture the engine can read, or one too large, or an SVG that
+    /// SvgRefusal refuses, which is logged once under `source` (the address it came from).
+    /// Each call makes a new picture: nothing is shared or kept.
+    static std::shared_ptr<const Sprite> FromBytes(std::string bytes, const std::string& source);
 };
 
 }  // namespace platform
