@@ -27,8 +27,10 @@ std::string EnvironmentName(const std::string& key) {
 
 /// The text of `key`: the environment's override, else the file's value, else "".
 std::string Text(platform::JsonFields& fields, const std::string& key) {
-    if (const char* value = std::getenv(EnvironmentName(key).c_str())) return value;
-    return fields.OptionalString(key).value_or("");
+    // The file's value is read even when overridden, so that it counts as known and is checked.
+    std::string value = fields.OptionalString(key).value_or("");
+    if (const char* overridden = std::getenv(EnvironmentName(key).c_str())) return overridden;
+    return value;
 }
 
 bool IsNameCharacter(char c) {

@@ -99,6 +99,21 @@ TEST(TelemetryLaunch, AnnouncesTheDeviceAndStoresTheRemoteConfiguration) {
     }));
 }
 
+TEST(TelemetryLaunch, AnEnvironmentOverrideReplacesTheFilesAddress) {
+    Collector collector({.remoteConfig = kEveryKeyAnswer});
+    TempDir dir;
+    VeloNetWork::ServiceSettings settings = SettingsFor(collector);
+    settings.remoteApiHost = "https://unused.invalid";
+    WriteSettingsFile(settings, dir.path() / "services.json");
+    const GameRun run = RunGame(
+        {"--headless", "--data-dir", (dir.path() / "data").string(), "--script",
+         dir.Write("launch.json", kLaunchScript).string()},
+        {"POWERPATH_CONFIG=" + (dir.path() / "services.json").string(),
+         "POWERPATH_REMOTE_API_HOST=" + collector.url()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(Find(collector.Requests(), "GET", "/api/remote_config.jsp"), nullptr);
+}
+
 TEST(TelemetryLaunch, OfflineOpensNoSocketAndKeepsTheDefaults) {
     Collector collector({.remoteConfig = kEveryKeyAnswer});
     TempDir dir;
