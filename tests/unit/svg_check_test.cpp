@@ -53,6 +53,10 @@ TEST(SvgCheck, RefusesDocumentsThatWouldKeepTheRasteriserBusy) {
          "more than 8 lengths"},
         {"a dash length in percent", Svg(R"(<path d="M0 0 L9 9" stroke-dasharray="1%"/>)"),
          "is no length"},
+        // Found by the svg fuzzer: the rasteriser reads "4%4" as 4 %, a tiny dash along the line.
+        {"a percent inside a dash length",
+         Svg(R"(<path d="M-0e9 0 L1e9 0" stroke="#000" stroke-dasharray="4%4"/>)"),
+         "is no length"},
         {"deep nesting", Svg(Repeated("<g>", 40) + Repeated("</g>", 40)), "nested more than 32"},
         {"a huge element count", Svg(Repeated(R"(<rect width="64" height="64"/>)", 1001)),
          "more than 1000 elements"},

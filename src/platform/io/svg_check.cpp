@@ -102,8 +102,9 @@ DashArray ReadDashArray(std::string_view value) {
                        " lengths"};
     DashArray dashes;
     for (const std::string_view item : items) {
-        // A percentage of an unknown picture could be any length.
-        const auto length = item.ends_with('%') ? std::nullopt : SvgLength(item, 0);
+        // A percentage of an unknown picture could be any length; the rasteriser takes "4%4"
+        // for 4 % too, so a percent sign anywhere in the item refuses it.
+        const auto length = item.find('%') != item.npos ? std::nullopt : SvgLength(item, 0);
         if (!length) return {0, "stroke-dasharray: \"" + std::string(item) + "\" is no length"};
         dashes.period += std::fabs(*length);
     }
