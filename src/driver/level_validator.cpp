@@ -6,10 +6,10 @@
 
 #include "board/encounter_kinds.h"
 #include "driver/game_session.h"
-#include "driver/json_line.h"
 #include "flow/level_loader.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/exit_error.h"
+#include "platform/io/json_line.h"
 #include "platform/io/resources.h"
 #include "platform/io/settings_store.h"
 #include "progress/levels.h"
@@ -137,7 +137,7 @@ int RunLevelValidator(const std::vector<BoardUnderTest>& boards, uint64_t seed, 
     bool passed = true;
     for (const BoardUnderTest& board : boards) {
         const BoardVerdict verdict = ValidateBoard(session, board, seed);
-        out << JsonLine(verdict.Line()) << '\n' << std::flush;
+        out << platform::JsonLine(verdict.Line()) << '\n' << std::flush;
         const std::string failure = verdict.Failure();
         if (failure.empty()) continue;
         err << board.name << ": " << failure << '\n';

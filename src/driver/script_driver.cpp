@@ -9,7 +9,6 @@
 #include "driver/button_finder.h"
 #include "driver/figure_view.h"
 #include "driver/game_session.h"
-#include "driver/json_line.h"
 #include "driver/label_sheet.h"
 #include "driver/play_steps.h"
 #include "driver/state_line.h"
@@ -19,6 +18,7 @@
 #include "platform/base/exit_error.h"
 #include "platform/clients/scripted_ad_client.h"
 #include "platform/core/scene_manager.h"
+#include "platform/io/json_line.h"
 #include "platform/io/resources.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/input.h"
@@ -203,7 +203,7 @@ void ScriptDriver::Dump(const ScriptCommand& command) {
     std::vector<std::string> keys;
     const bool withKeys = command.fields.contains("keys");
     if (withKeys) keys = command.fields["keys"].get<std::vector<std::string>>();
-    out_ << JsonLine(StateLine(withKeys ? &keys : nullptr)) << '\n';
+    out_ << platform::JsonLine(StateLine(withKeys ? &keys : nullptr)) << '\n';
     out_.flush();
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/json_line.h"
 #include "platform/os/device.h"
 #include "telemetry/net_manager.h"
 
@@ -16,8 +17,7 @@ std::string CSMessage::ToJson() const {
     body["clientTime"] = clientTime;
     WriteFields(body);
     // Caller text that is not UTF-8 must not stop a record from being built.
-    return body.dump(-1, ' ', /*ensure_ascii=*/false,
-                     nlohmann::ordered_json::error_handler_t::replace);
+    return platform::JsonLine(body);
 }
 
 void CSMessage::Send(bool /*isImportant*/) const {

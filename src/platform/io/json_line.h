@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Zenthar {
+namespace platform {
 
 /// `value` as one line of JSON. Stored texts, addresses from the network and file names come from
 /// outside the game and need not be UTF-8: what is not is written as U+FFFD instead of ending
@@ -13,4 +13,4 @@ inline std::string JsonLine(const nlohmann::ordered_json& value) {
                       nlohmann::ordered_json::error_handler_t::replace);
 }
 
-}  // namespace Zenthar
+}  // namespace platform
