@@ -38,11 +38,19 @@ void Locate::Start() {
     IsLock = markLocation && markLocation->activeSelf();
     if (!KeepsAuthoredScale(CustomPlayerPrefs::GetInt("currentLevel")))
         transform().SetLocalScale(ScaleForHeight(transform().position().y));
+    KeepTapAreaSize();
     if (!IsGrassBoard()) return;
     if (markLocation && markLocateMapGrass)
         if (auto* marker = markLocation->GetComponent<platform::SpriteRenderer>())
             marker->sprite = markLocateMapGrass;
     ApplyGrassLook(road, sprite);
+}
+
+void Locate::KeepTapAreaSize() {
+    const platform::Vector3 scale = transform().lossyScale();
+    // A node drawn at no size has nothing to tap: its area shrinks with it.
+    if (!tapArea || scale.x == 0 || scale.y == 0) return;
+    tapArea->transform().SetLocalScale({1 / scale.x, 1 / scale.y, 1});
 }
 
 void Locate::OnPointerClick(const platform::PointerEvent&) {

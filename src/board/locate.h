@@ -29,6 +29,9 @@ public:
     std::shared_ptr<const platform::Sprite> markLocateMapGrass;
     /// The node can no longer be entered.
     bool IsLock = false;
+    /// Takes the taps over whatever stands on the node; it keeps its size in the world
+    /// whatever the node's scale.
+    platform::Ref<platform::GameObject> tapArea;
     /// The hint badge, hidden until the hint reaches this node.
     platform::Ref<platform::GameObject> direction;
     platform::Ref<platform::TextMesh> txtNumber;
@@ -51,6 +54,8 @@ public:
     static bool KeepsAuthoredScale(int level);
 
 private:
+    void KeepTapAreaSize();
+
     int32_t number_ = 0;
 };
 

@@ -1,9 +1,7 @@
 #include "board/player_properties.h"
 
-#include <string>
-
+#include "board/power_label.h"
 #include "platform/core/instance.h"
-#include "platform/render/text_mesh.h"
 
 namespace Zenthar {
 
@@ -15,7 +13,7 @@ void PlayerProperties::Awake() {
 
 void PlayerProperties::SetAmount(int32_t value) {
     amount_ = value;
-    if (txtamount) txtamount->SetText(std::to_string(value));
+    if (txtamount) ShowPower(*txtamount, value);
 }
 
 void PlayerProperties::ChangeHealth(int32_t HP, bool ix) {

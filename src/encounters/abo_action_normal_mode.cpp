@@ -94,6 +94,11 @@ void AboAction_NormalMode::Won() {
     }
 }
 
+platform::TextMesh* AboAction_NormalMode::PowerLabel() const {
+    return aboManager && aboManager->aboProperties ? aboManager->aboProperties->txtamount.get()
+                                                   : nullptr;
+}
+
 void AboAction_NormalMode::TimeDelayForDetroyBoss() {
     for (const auto& disciple : discipleEnemy)
         if (disciple) platform::Destroy(disciple.get());

@@ -4,6 +4,7 @@
 
 #include "board/encounter_kinds.h"
 #include "board/locate.h"
+#include "board/power_label.h"
 #include "encounters/abo_action_normal_mode.h"
 #include "encounters/abo_animation.h"
 #include "encounters/abo_manager.h"
@@ -21,6 +22,7 @@ namespace Zenthar {
 namespace {
 
 constexpr float kTriggerRadius = 0.35f;
+constexpr float kLabelHeight = 1.62f;  // just over the horns
 constexpr int kFigureOrder = 9;
 constexpr float kDiscipleScale = 0.8f;
 /// Where disciples stand around their leader, in world units.
@@ -62,7 +64,7 @@ void BuildAbo(const EncounterData& encounter, const Locate& node, platform::Tran
     animation->shock = "shock";
 
     auto* properties = object->AddComponent<AboProperties>();
-    properties->txtamount = AddPowerLabel(*object);
+    properties->txtamount = AddPowerLabel(*object, kLabelHeight);
     properties->SetAmount(values.power);
 
     auto* action = object->AddComponent<AboAction_NormalMode>();

@@ -2,6 +2,7 @@
 
 #include "board/encounter_kinds.h"
 #include "board/locate.h"
+#include "board/power_label.h"
 #include "encounters/botamo_animation.h"
 #include "encounters/botamo_properties.h"
 #include "encounters/encounter_parts.h"
@@ -14,6 +15,7 @@ namespace Zenthar {
 namespace {
 
 constexpr float kTriggerRadius = 0.4f;
+constexpr float kLabelHeight = 1.62f;
 constexpr int kFigureOrder = 9;
 
 }  // namespace
@@ -35,7 +37,7 @@ void BuildBotamo(const EncounterData& encounter, const Locate& node, platform::T
     animation->botamoRun = "botamoRun";
 
     auto* properties = object->AddComponent<BotamoProperties>();
-    properties->txtamount = AddPowerLabel(*object);
+    properties->txtamount = AddPowerLabel(*object, kLabelHeight);
     properties->SetAmount(values.power);
     properties->botamoAnim = animation;
 }

@@ -1,14 +1,12 @@
 #include "encounters/botamo_properties.h"
 
-#include <string>
-
 #include "board/player_animation.h"
 #include "board/player_manager.h"
+#include "board/power_label.h"
 #include "encounters/botamo_animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
 #include "platform/core/transform.h"
-#include "platform/render/text_mesh.h"
 #include "progress/variable_system.h"
 
 namespace Zenthar {
@@ -26,7 +24,7 @@ BotamoProperties::BotamoProperties() : EncounterFight(kCourse) {}
 
 void BotamoProperties::SetAmount(int32_t value) {
     amount_ = value;
-    if (txtamount) txtamount->SetText(std::to_string(value));
+    if (txtamount) ShowPower(*txtamount, value);
 }
 
 void BotamoProperties::Awake() {

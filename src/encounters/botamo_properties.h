@@ -38,6 +38,7 @@ private:
     std::optional<int32_t> Power() const override;
     void Beaten(int32_t power) override;
     void Won() override;
+    platform::TextMesh* PowerLabel() const override { return txtamount.get(); }
     void TimeDelayForDetroyBoss();
 
     int32_t amount_ = 0;

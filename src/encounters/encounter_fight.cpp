@@ -3,10 +3,13 @@
 #include "board/player_animation.h"
 #include "board/player_manager.h"
 #include "board/player_properties.h"
+#include "board/power_label.h"
 #include "encounters/mission_win.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/text_mesh.h"
 #include "presentation/effect_power.h"
 #include "progress/variable_system.h"
 #include "sound/sound_music_manager.h"
@@ -25,6 +28,7 @@ void EncounterFight::OnTriggerEnter2D(platform::Collider2D& other) {
     if (CheckCollider) return;
     PP = hero;
     StartAttack();
+    PartLabels();
     if (PP && PP->playerAnim) PP->playerAnim->OnAttack(VariableSystem::_Wepon());
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->Fight();
     Invoke(course_.decisionStep, course_.decisionSeconds, [this] { Decide(); });
@@ -37,11 +41,30 @@ void EncounterFight::Decide() {
     const FightOutcome outcome = DecideFight(course_.rule, PP->playerProperties->Amount(), *power);
     if (outcome.heroWins) {
         PP->playerProperties->SetAmount(outcome.heroPower);
+        TakeLabel();
         Beaten(*power);
         return;
     }
     Won();
     Invoke(course_.heroRemovalStep, kHeroRemovalSeconds, [this] { RemoveHeroAndLose(PP.get()); });
+}
+
+platform::TextMesh* EncounterFight::HeroLabel() const {
+    return PP && PP->playerProperties ? PP->playerProperties->txtamount.get() : nullptr;
+}
+
+void EncounterFight::PartLabels() const {
+    platform::TextMesh* own = PowerLabel();
+    platform::TextMesh* hero = HeroLabel();
+    if (!own || !hero) return;
+    const float side = PP->transform().position().x < transform().position().x ? -1.0f : 1.0f;
+    StandAside(*hero, side);
+    StandAside(*own, -side);
+}
+
+void EncounterFight::TakeLabel() const {
+    if (platform::TextMesh* hero = HeroLabel()) StandOver(*hero);
+    if (platform::TextMesh* own = PowerLabel()) own->gameObject().SetActive(false);
 }
 
 void EncounterFight::ShowTakenPower(const std::string& text) const {

@@ -7,6 +7,10 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
+namespace platform {
+class TextMesh;
+}
+
 namespace Zenthar {
 
 class PlayerManager;
@@ -27,6 +31,8 @@ struct FightCourse {
 /// powers by the kind's rule: either the hero's power becomes the reward and the kind plays its
 /// defeat and leaves the board, or the kind plays its win and 1.5 s later the hero's object goes
 /// and the lose screen opens. The kinds fill in what their figures do at those moments.
+/// While the two stand on one spot their power numbers stand side by side, until the hero
+/// takes the kind's number or is removed.
 class EncounterFight : public platform::Component {
 public:
     /// The hero, taken at contact.
@@ -50,12 +56,20 @@ protected:
     virtual void Beaten(int32_t power) = 0;
     /// The kind won; the hero's removal is scheduled after this.
     virtual void Won() = 0;
+    /// The label over the kind's figure, or null while there is none.
+    virtual platform::TextMesh* PowerLabel() const = 0;
 
     /// The pop-up of a taken power over the hero, in blue, with the hero's buff; he goes idle.
     void ShowTakenPower(const std::string& text) const;
 
 private:
     void Decide();
+    /// The hero's label, or null while he has none.
+    platform::TextMesh* HeroLabel() const;
+    /// The hero's number to the side he came from, the kind's to the other.
+    void PartLabels() const;
+    /// The hero took the kind's power: his number goes back over his head, the kind's goes.
+    void TakeLabel() const;
 
     FightCourse course_;
 };

@@ -2,19 +2,11 @@
 
 #include "board/locate.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/base/color.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/circle_collider_2d.h"
-#include "platform/render/text_mesh.h"
 
 namespace Zenthar {
-namespace {
-
-constexpr float kLabelHeight = 1.9f;  // world units above the figure's feet
-constexpr int kLabelOrder = 20;
-
-}  // namespace
 
 platform::GameObject* CreateEncounterObject(const std::string& name, const Locate& node,
                                             platform::Transform& root, float radius) {
@@ -33,16 +25,6 @@ platform::SkeletonAnimation* AddFigure(platform::GameObject& object, const std::
     animation->SetFigure(figure);
     animation->sortingOrder = order;
     return animation;
-}
-
-platform::TextMesh* AddPowerLabel(platform::GameObject& figure) {
-    auto* label = platform::GameObject::Create("txtamount", &figure.transform());
-    label->transform().SetLocalPosition({0, kLabelHeight, 0});
-    auto* text = label->AddComponent<platform::TextMesh>();
-    text->sortingOrder = kLabelOrder;
-    // Dark ink: the board backgrounds are light.
-    text->SetColor(platform::Color::FromBytes(39, 48, 79));
-    return text;
 }
 
 platform::GameObject* CreateFollower(const std::string& name, platform::Transform& leader,

@@ -7,7 +7,6 @@
 namespace platform {
 class GameObject;
 class SkeletonAnimation;
-class TextMesh;
 class Transform;
 }  // namespace platform
 
@@ -28,8 +27,5 @@ platform::GameObject* CreateFollower(const std::string& name, platform::Transfor
 /// The skeletal figure `figure` (a path under assets/) drawn at sorting `order` on `object`.
 platform::SkeletonAnimation* AddFigure(platform::GameObject& object, const std::string& figure,
                                        int order);
-
-/// A power number standing above a figure on the board.
-platform::TextMesh* AddPowerLabel(platform::GameObject& figure);
 
 }  // namespace Zenthar

@@ -88,6 +88,12 @@ void ObakeAction_NormalMode::CheckMission() {
     if (aboManager && AllEnemiesDefeated(aboManager->enemyManager.get())) DeclareLevelWon(PP.get());
 }
 
+platform::TextMesh* ObakeAction_NormalMode::PowerLabel() const {
+    return obakeManager && obakeManager->obakeProperties
+               ? obakeManager->obakeProperties->txtAmount.get()
+               : nullptr;
+}
+
 void ObakeAction_NormalMode::Won() {
     if (ObakeAnimation* figure = obakeManager->obakeAnimation.get()) figure->Win();
     for (const auto& ghost : listObake)

@@ -32,6 +32,7 @@ private:
     std::optional<int32_t> Power() const override;
     void Beaten(int32_t power) override;
     void Won() override;
+    platform::TextMesh* PowerLabel() const override;
     void TimeDelayForDestroyObake();
 };
 

@@ -4,6 +4,7 @@
 
 #include "board/encounter_kinds.h"
 #include "board/locate.h"
+#include "board/power_label.h"
 #include "encounters/abo_manager.h"
 #include "encounters/encounter_parts.h"
 #include "encounters/enemy_manager.h"
@@ -20,6 +21,7 @@ namespace Zenthar {
 namespace {
 
 constexpr float kTriggerRadius = 0.35f;
+constexpr float kLabelHeight = 1.6f;  // just over the leader's head
 constexpr int kFigureOrder = 9;
 constexpr float kGhostScale = 0.7f;
 /// Where the ghosts of a group float around their leader, in world units.
@@ -48,7 +50,7 @@ void BuildObake(const EncounterData& encounter, const Locate& node, platform::Tr
 
     ObakeAnimation* leader = AddGhost(*object, kFigureOrder);
     auto* properties = object->AddComponent<ObakeProperties>();
-    properties->txtAmount = AddPowerLabel(*object);
+    properties->txtAmount = AddPowerLabel(*object, kLabelHeight);
     properties->SetAmount(values.power);
 
     auto* action = object->AddComponent<ObakeAction_NormalMode>();

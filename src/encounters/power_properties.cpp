@@ -1,14 +1,12 @@
 #include "encounters/power_properties.h"
 
-#include <string>
-
-#include "platform/render/text_mesh.h"
+#include "board/power_label.h"
 
 namespace Zenthar {
 
 void PowerProperties::SetAmount(int32_t value) {
     amount_ = value;
-    if (platform::TextMesh* label = Label()) label->SetText(std::to_string(value));
+    if (platform::TextMesh* label = Label()) ShowPower(*label, value);
 }
 
 }  // namespace Zenthar

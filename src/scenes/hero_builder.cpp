@@ -6,8 +6,8 @@
 #include "board/player_manager.h"
 #include "board/player_move.h"
 #include "board/player_properties.h"
+#include "board/power_label.h"
 #include "board/swan_disciples.h"
-#include "encounters/encounter_parts.h"
 #include "encounters/enemy_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
@@ -22,7 +22,14 @@ namespace {
 
 constexpr const char* kFigure = "figures/hero";
 constexpr int kHeroOrder = 10;
-constexpr float kPopUpHeight = 2.2f;  // world units above the hero's feet
+constexpr int kPopUpOrder = 25;  // over every power label on the board (20)
+// World units above the hero's feet: his number just over his hair, and the pop-up starting
+// just over his number.
+constexpr float kLabelHeight = 1.78f;
+constexpr float kPopUpHeight = 2.45f;
+// The pop-up's coloured text on a light plate, readable on every scenery.
+constexpr platform::TextMesh::Plate kPopUpPlate{platform::Color::White(),
+                                                platform::Color::FromBytes(39, 48, 79)};
 constexpr float kBodyRadius = 0.2f;
 constexpr float kPickUpHeight = 0.8f;
 constexpr float kCompanionSpacing = 0.55f;
@@ -52,7 +59,8 @@ Script::Core::EffectPower* AddPowerPopUp(platform::GameObject& hero) {
     auto* label = platform::GameObject::Create("txtPower", &hero.transform());
     label->transform().SetLocalPosition({0, kPopUpHeight, 0});
     auto* text = label->AddComponent<platform::TextMesh>();
-    text->sortingOrder = kHeroOrder + 2;
+    text->sortingOrder = kPopUpOrder;
+    text->plate = kPopUpPlate;
     label->SetActive(false);
     auto* popUp = hero.AddComponent<Script::Core::EffectPower>();
     popUp->txtPower = text;
@@ -102,7 +110,7 @@ PlayerProperties* BuildHero(const BoardData& board, HeroPeers peers, Locate* sta
     pickUp->transform().SetLocalPosition({0, kPickUpHeight, 0});
     animation->PosItemMoveTo = pickUp;
     auto* properties = hero->AddComponent<PlayerProperties>();
-    properties->txtamount = AddPowerLabel(*hero);
+    properties->txtamount = AddPowerLabel(*hero, kLabelHeight);
     properties->playAnim = animation;
     properties->SetAmount(board.hero.power);
 

@@ -10,6 +10,7 @@
 #include "board/road.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -18,12 +19,21 @@
 namespace Zenthar {
 namespace {
 
-// Drawing order on the board: roads under nodes, then markers, badges and arrows.
+// Drawing order on the board: roads under nodes, then markers and arrows, then the figures
+// (about 10) and their power labels (20); the hint badges above everything, so that a hint
+// shows on the nodes ahead, where figures still stand.
 constexpr int kRoadOrder = 1;
 constexpr int kNodeOrder = 2;
 constexpr int kMarkOrder = 3;
-constexpr int kBadgeOrder = 4;
-constexpr float kTapRadius = 0.75f;  // node units, before the node's own scale
+constexpr int kArrowOrder = 4;
+constexpr int kBadgeOrder = 30;
+// Where the hero's body meets the node: inside the tap area at every node scale.
+constexpr float kTouchRadius = 0.45f;  // node units, before the node's own scale
+// The tap area in world units around the node: the platform, the figure standing on it and
+// its power label, and no wider than the closest nodes of the boards allow.
+constexpr float kTapWidth = 0.88f;
+constexpr float kTapBottom = -0.45f;
+constexpr float kTapTop = 1.95f;
 constexpr float kRoadThickness = 0.3f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
@@ -33,6 +43,19 @@ platform::SpriteRenderer* Picture(platform::GameObject& object, int order) {
     return renderer;
 }
 
+/// Takes the taps meant for the node over the figure standing on it. Tagged as a node, so that
+/// the hero's body passing through it meets no encounter; holding no Locate, it never tells
+/// him where he stands.
+platform::GameObject* BuildTapArea(platform::GameObject& node) {
+    auto* area = platform::GameObject::Create("tapArea", &node.transform());
+    area->SetTag("Locate");
+    auto* box = area->AddComponent<platform::BoxCollider2D>();
+    box->SetSize({kTapWidth, kTapTop - kTapBottom});
+    box->SetOffset({0, (kTapTop + kTapBottom) / 2});
+    box->SetIsTrigger(true);
+    return area;
+}
+
 Locate* BuildNode(const NodeData& data, platform::Transform& root) {
     platform::GameObject* object =
         CreateSprite("Locate " + std::to_string(data.id), "art/sprites/node", {}, &root);
@@ -40,10 +63,11 @@ Locate* BuildNode(const NodeData& data, platform::Transform& root) {
     if (data.scale) object->transform().SetLocalScale({data.scale->x, data.scale->y, 1});
     object->SetTag("Locate");
     auto* collider = object->AddComponent<platform::CircleCollider2D>();
-    collider->SetRadius(kTapRadius);
+    collider->SetRadius(kTouchRadius);
     collider->SetIsTrigger(true);
     auto* node = object->AddComponent<Locate>();
     node->Id = data.id;
+    node->tapArea = BuildTapArea(*object);
     node->road = {Picture(*object, kNodeOrder)};
     node->sprite = {platform::Sprite::Load("art/sprites/node_grass")};
 
@@ -86,7 +110,11 @@ void BuildRoad(const Locate& a, const Locate& b, platform::Transform& root) {
 
 platform::GameObject* BuildArrow(platform::Transform* parent) {
     platform::GameObject* arrow = CreateSprite("Direct", "art/sprites/arrow", {}, parent);
-    Picture(*arrow, kBadgeOrder)->SetSize({0.5f, 0.3f});
+    // The picture points along +x and the map turns it by the way back to the hero's node:
+    // mirrored, it points the way he may walk.
+    platform::SpriteRenderer* picture = Picture(*arrow, kArrowOrder);
+    picture->SetSize({0.5f, 0.3f});
+    picture->flipX = true;
     arrow->AddComponent<Direct>();
     return arrow;
 }
