@@ -25,7 +25,7 @@ constexpr int kHeroOrder = 10;
 constexpr int kPopUpOrder = 25;  // over every power label on the board (20)
 // World units above the hero's feet: his number just over his hair, and the pop-up starting
 // just over his number.
-constexpr float kLabelHeight = 1.78f;
+constexpr float kLabelHeight = 1.76f;
 constexpr float kPopUpHeight = 2.45f;
 // The pop-up's coloured text on a light plate, readable on every scenery.
 constexpr platform::TextMesh::Plate kPopUpPlate{platform::Color::White(),

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "board/direct.h"
 #include "board/locate.h"
 #include "board/map_control.h"
 #include "board/road.h"
+#include "board/tap_areas.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider_2d.h"
@@ -27,13 +29,9 @@ constexpr int kNodeOrder = 2;
 constexpr int kMarkOrder = 3;
 constexpr int kArrowOrder = 4;
 constexpr int kBadgeOrder = 30;
-// Where the hero's body meets the node: inside the tap area at every node scale.
-constexpr float kTouchRadius = 0.45f;  // node units, before the node's own scale
-// The tap area in world units around the node: the platform, the figure standing on it and
-// its power label, and no wider than the closest nodes of the boards allow.
-constexpr float kTapWidth = 0.88f;
-constexpr float kTapBottom = -0.45f;
-constexpr float kTapTop = 1.95f;
+// Where the hero's body meets the node: its centre, where he stops. Small, so that it stays
+// inside the node's tap area however closely the neighbours stand.
+constexpr float kTouchRadius = 0.1f;  // node units, before the node's own scale
 constexpr float kRoadThickness = 0.3f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
@@ -43,17 +41,19 @@ platform::SpriteRenderer* Picture(platform::GameObject& object, int order) {
     return renderer;
 }
 
-/// Takes the taps meant for the node over the figure standing on it. Tagged as a node, so that
-/// the hero's body passing through it meets no encounter; holding no Locate, it never tells
-/// him where he stands.
-platform::GameObject* BuildTapArea(platform::GameObject& node) {
+/// Takes the taps meant for the node over its platform and the figure standing on it. Tagged
+/// as a node, so that the hero's body passing through it meets no encounter; holding no
+/// Locate, it never tells him where he stands.
+void BuildTapArea(Locate& node, const std::vector<TapRect>& rects) {
     auto* area = platform::GameObject::Create("tapArea", &node.transform());
     area->SetTag("Locate");
-    auto* box = area->AddComponent<platform::BoxCollider2D>();
-    box->SetSize({kTapWidth, kTapTop - kTapBottom});
-    box->SetOffset({0, (kTapTop + kTapBottom) / 2});
-    box->SetIsTrigger(true);
-    return area;
+    for (const TapRect& rect : rects) {
+        auto* box = area->AddComponent<platform::BoxCollider2D>();
+        box->SetSize(rect.max - rect.min);
+        box->SetOffset((rect.min + rect.max) * 0.5f);
+        box->SetIsTrigger(true);
+    }
+    node.tapArea = area;
 }
 
 Locate* BuildNode(const NodeData& data, platform::Transform& root) {
@@ -67,7 +67,6 @@ Locate* BuildNode(const NodeData& data, platform::Transform& root) {
     collider->SetIsTrigger(true);
     auto* node = object->AddComponent<Locate>();
     node->Id = data.id;
-    node->tapArea = BuildTapArea(*object);
     node->road = {Picture(*object, kNodeOrder)};
     node->sprite = {platform::Sprite::Load("art/sprites/node_grass")};
 
@@ -124,11 +123,15 @@ platform::GameObject* BuildArrow(platform::Transform* parent) {
 MapControl* BuildMapGraph(const BoardData& board, platform::Transform& root) {
     auto* map = root.gameObject().AddComponent<MapControl>();
     std::map<int, Locate*> nodes;
+    std::vector<platform::Vector2> places;
     for (const NodeData& data : board.nodes) {
         Locate* node = BuildNode(data, root);
         nodes[data.id] = node;
         map->arrayLocate_.emplace_back(node);
+        places.push_back(data.pos);
     }
+    const std::vector<std::vector<TapRect>> areas = TapAreas(places);
+    for (size_t i = 0; i < areas.size(); ++i) BuildTapArea(*map->arrayLocate_[i], areas[i]);
     for (const LaneData& data : board.lanes) {
         map->lane.push_back({nodes.at(data.a), nodes.at(data.b), data.state});
         BuildRoad(*nodes.at(data.a), *nodes.at(data.b), root);
