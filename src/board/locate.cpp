@@ -38,7 +38,7 @@ void Locate::Start() {
     IsLock = markLocation && markLocation->activeSelf();
     if (!KeepsAuthoredScale(CustomPlayerPrefs::GetInt("currentLevel")))
         transform().SetLocalScale(ScaleForHeight(transform().position().y));
-    KeepTapAreaSize();
+    KeepShapeInWorld();
     if (!IsGrassBoard()) return;
     if (markLocation && markLocateMapGrass)
         if (auto* marker = markLocation->GetComponent<platform::SpriteRenderer>())
@@ -46,11 +46,12 @@ void Locate::Start() {
     ApplyGrassLook(road, sprite);
 }
 
-void Locate::KeepTapAreaSize() {
+void Locate::KeepShapeInWorld() {
     const platform::Vector3 scale = transform().lossyScale();
-    // A node drawn at no size has nothing to tap: its area shrinks with it.
-    if (!tapArea || scale.x == 0 || scale.y == 0) return;
-    tapArea->transform().SetLocalScale({1 / scale.x, 1 / scale.y, 1});
+    // A node drawn at no size has nothing to tap or to number: its parts shrink with it.
+    if (scale.x == 0 || scale.y == 0) return;
+    for (platform::GameObject* part : {tapArea.get(), direction.get()})
+        if (part) part->transform().SetLocalScale({1 / scale.x, 1 / scale.y, 1});
 }
 
 void Locate::OnPointerClick(const platform::PointerEvent&) {

@@ -29,8 +29,7 @@ public:
     std::shared_ptr<const platform::Sprite> markLocateMapGrass;
     /// The node can no longer be entered.
     bool IsLock = false;
-    /// Takes the taps over whatever stands on the node; it keeps its size in the world
-    /// whatever the node's scale.
+    /// Takes the taps over whatever stands on the node.
     platform::Ref<platform::GameObject> tapArea;
     /// The hint badge, hidden until the hint reaches this node.
     platform::Ref<platform::GameObject> direction;
@@ -54,7 +53,9 @@ public:
     static bool KeepsAuthoredScale(int level);
 
 private:
-    void KeepTapAreaSize();
+    /// The tap area and the hint badge keep their size and shape in the world whatever the
+    /// node's scale: a squeezed node would squeeze its badge's number and its neighbours' taps.
+    void KeepShapeInWorld();
 
     int32_t number_ = 0;
 };

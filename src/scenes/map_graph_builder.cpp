@@ -29,6 +29,7 @@ constexpr int kNodeOrder = 2;
 constexpr int kMarkOrder = 3;
 constexpr int kArrowOrder = 4;
 constexpr int kBadgeOrder = 30;
+constexpr float kBadgeSize = 0.6f;  // world units, round whatever the node's scale
 // Where the hero's body meets the node: its centre, where he stops. Small, so that it stays
 // inside the node's tap area however closely the neighbours stand.
 constexpr float kTouchRadius = 0.1f;  // node units, before the node's own scale
@@ -81,10 +82,10 @@ Locate* BuildNode(const NodeData& data, platform::Transform& root) {
     platform::GameObject* badge =
         CreateSprite("direction", "art/sprites/badge", {}, &object->transform());
     badge->transform().SetLocalPosition({0, 0.75f, 0});
-    Picture(*badge, kBadgeOrder);
+    Picture(*badge, kBadgeOrder)->SetSize({kBadgeSize, kBadgeSize});
     auto* number = platform::GameObject::Create("txtNumber", &badge->transform());
     auto* text = number->AddComponent<platform::TextMesh>();
-    text->characterSize = 0.45f;
+    text->characterSize = 0.38f;
     text->sortingOrder = kBadgeOrder + 1;
     node->txtNumber = text;
     badge->SetActive(false);

@@ -97,7 +97,16 @@ TEST_F(MapGraph, NodesAreSizedByHeightExceptOnTheLevelsThatKeepTheirScale) {
     EXPECT_EQ(Node(0)->transform().localScale(), (platform::Vector3{1.2f, 1.3f, 1}));
 }
 
-TEST_F(MapGraph, ArrowsPointBackFromEveryOpenUnlockedNeighbour) {
+/// The way an arrow points as drawn: its picture points along +x, turned, and mirrored when
+/// flipped.
+platform::Vector2 DrawnDirection(const platform::GameObject& arrow) {
+    const float radians = arrow.transform().localEulerAngles().z / 57.29578f;
+    const bool mirrored = arrow.GetComponent<platform::SpriteRenderer>()->flipX;
+    const float sign = mirrored ? -1.0f : 1.0f;
+    return {sign * std::cos(radians), sign * std::sin(radians)};
+}
+
+TEST_F(MapGraph, ArrowsTurnedBackFromEveryOpenUnlockedNeighbourPointTheWayOn) {
     Load(10);
     ASSERT_EQ(map_->listDirect.size(), 1u) << "the hero's start shows the one open way";
     map_->RemoveListDirect();
@@ -108,6 +117,11 @@ TEST_F(MapGraph, ArrowsPointBackFromEveryOpenUnlockedNeighbour) {
     EXPECT_EQ(up.position(), (platform::Vector3{0, -2, 0}));
     EXPECT_FLOAT_EQ(up.localEulerAngles().z, -90);
     EXPECT_FLOAT_EQ(map_->listDirect[1]->transform().localEulerAngles().z, 180);
+    // Drawn, each points away from the hero's node, toward the neighbour he may walk to.
+    const platform::Vector2 toUp = DrawnDirection(*map_->listDirect[0]);
+    const platform::Vector2 toRight = DrawnDirection(*map_->listDirect[1]);
+    EXPECT_NEAR(toUp.y, 1, 1e-5);
+    EXPECT_NEAR(toRight.x, 1, 1e-5);
 
     map_->RemoveListDirect();
     EXPECT_TRUE(map_->listDirect.empty());
