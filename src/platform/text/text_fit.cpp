@@ -6,11 +6,16 @@ namespace {
 bool FitsAt(const std::string& utf8, TextStyle style, int pixelSize, Vector2 box) {
     style.pixelSize = pixelSize;
     style.maxWidth = box.x;
-    const TextExtent extent = MeasureText(utf8, style);
-    return extent.width <= box.x && extent.height <= box.y;
+    return FitsInside(utf8, style, box);
 }
 
 }  // namespace
+
+bool FitsInside(const std::string& utf8, const TextStyle& style, Vector2 box) {
+    const TextExtent extent = MeasureText(utf8, style);
+    const int height = (extent.lineCount - 1) * extent.pitch + style.pixelSize;
+    return extent.width <= box.x && height <= box.y;
+}
 
 int FittingPixelSize(const std::string& utf8, const TextStyle& style, Vector2 box,
                      int floorPixels) {

@@ -464,8 +464,8 @@ TextBlock RenderText(const std::string& utf8, const TextStyle& style, std::strin
 TextExtent MeasureText(const std::string& utf8, const TextStyle& style) {
     const StyleFonts fonts = FontsOf(style);
     const Layout layout = Lay(utf8, style, fonts);
-    return {layout.width, MetricsOf(layout, style, fonts).Height(layout.lineCount),
-            layout.lineCount};
+    const LineMetrics metrics = MetricsOf(layout, style, fonts);
+    return {layout.width, metrics.Height(layout.lineCount), layout.lineCount, metrics.pitch};
 }
 
 std::vector<TextRun> LayoutRuns(const std::string& utf8, const TextStyle& style) {

@@ -75,6 +75,7 @@ struct TextExtent {
     int width = 0;  ///< the widest line
     int height = 0;
     int lineCount = 0;
+    int pitch = 0;  ///< from one line's baseline to the next
 };
 
 /// The size of the block RenderText would draw.
