@@ -1,6 +1,5 @@
 #include "scenes/tutorial_panels_builder.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -40,36 +39,35 @@ struct Card {
 };
 
 // Each card stands clear of every node, figure and label of the boards it opens on, its caption
-// included (the caption sits across its bottom edge). The first card opens on level 1, where
-// the board stays playable under it and no veil dims it, and on level 2: it keeps to the bottom
-// right corner, beside the hero and under level 2's side nodes. The others dim the screen until
-// a tap closes them: level 3's stands in the bottom left corner, beside the middle column, and
-// level 6's, smaller, in the same corner under the ring of nodes. Level 12's board leaves no
-// room for a card, so its card stands in the middle of the veiled screen.
+// included (the caption sits across its bottom edge), and above the bottom banner strip. The
+// first card opens on level 1, where the board stays playable under it and no veil dims it, and
+// on level 2: it keeps to the top right corner, over level 2's side node. The others dim the
+// screen until a tap closes them: level 3's stands in the bottom left corner, beside the middle
+// column, and level 6's in the middle of its ring of nodes. Level 12's board leaves no room for
+// a card, so its card stands in the middle of the veiled screen.
 const platform::Color kClear = platform::Color::FromBytes(0, 0, 0, 0);
 const platform::Color kVeil = platform::Color::FromBytes(20, 26, 56, 110);
-const ui::Place kBottomRight{{1, 0}, {-48, 60}, {340, 604}, {1, 0}};
-const ui::Place kBottomLeft{{0, 0}, {24, 120}, {380, 676}, {0, 0}};
-const ui::Place kUnderTheRing{{0, 0}, {68, 70}, {300, 534}, {0, 0}};
+const ui::Place kTopRight{{1, 1}, {-16, -92}, {300, 534}, {1, 1}};
+const ui::Place kBottomLeft{{0, 0}, {20, 264}, {380, 676}, {0, 0}};
+const ui::Place kInsideTheRing{{0.5f, 0.5f}, {0, 97}, {336, 598}};
 const ui::Place kMiddle{{0.5f, 0.5f}, {0, 0}, {630, 1120}};
 
 const std::array<Card, 4> kCards{{
-    {&ControlPanelTutorial::panelTutMap1, "panelTutMap1", "art/tutorial/panel_1", kBottomRight,
+    {&ControlPanelTutorial::panelTutMap1, "panelTutMap1", "art/tutorial/panel_1", kTopRight,
      kClear},
     {&ControlPanelTutorial::panelTutMap3, "panelTutMap3", "art/tutorial/panel_3", kBottomLeft,
      kVeil},
-    {&ControlPanelTutorial::panelTutMap6, "panelTutMap6", "art/tutorial/panel_6", kUnderTheRing,
+    {&ControlPanelTutorial::panelTutMap6, "panelTutMap6", "art/tutorial/panel_6", kInsideTheRing,
      kVeil},
     {&ControlPanelTutorial::panelTutMap12, "panelTutMap12", "art/tutorial/panel_12", kMiddle,
      kVeil},
 }};
 
-// The caption is at least as wide as the longest translation needs at a readable size, wider
-// than the narrower cards.
-constexpr platform::Vector2 kCaptionSize{420, 72};
+// As wide as its card, and tall enough for two lines where a language needs them there.
+constexpr float kCaptionHeight = 88;
 constexpr float kCaptionFontSize = 30;
 /// Keeps the caption's text on the dark track of its pill, off the rim and the rounded ends.
-constexpr platform::Vector2 kCaptionMargin{28, 12};
+constexpr platform::Vector2 kCaptionMargin{24, 12};
 const platform::Color kCaptionText = platform::Color::FromBytes(255, 240, 168);
 
 platform::Button* CanvasButton(const ControlCanvas& control, const std::string& name) {
@@ -81,7 +79,7 @@ platform::Button* CanvasButton(const ControlCanvas& control, const std::string& 
 /// panel's closing button.
 platform::GameObject* BuildCaption(platform::Transform& card, float width) {
     platform::Image* pill = ui::CreateImage("TapToContinue", card, "art/ui/loading_bar_frame",
-                                            {{0.5f, 0}, {0, 0}, {width, kCaptionSize.y}});
+                                            {{0.5f, 0}, {0, 0}, {width, kCaptionHeight}});
     pill->raycastTarget = false;
     platform::Text* text = ui::CreateLocalizedText("Text", pill->transform(), Key::TapToContinue,
                                                    kCaptionFontSize, {});
@@ -103,8 +101,7 @@ PanelTutorial* BuildPanel(const Card& card, platform::Transform& canvas,
     close->GetComponent<platform::Image>()->SetColor(card.veil);
     platform::Image* picture = ui::CreateImage("Card", root->transform(), card.picture, card.place);
     picture->raycastTarget = false;
-    panel->tapToContinue =
-        BuildCaption(picture->transform(), std::max(card.place.size.x, kCaptionSize.x));
+    panel->tapToContinue = BuildCaption(picture->transform(), card.place.size.x);
     panel->btnBackHome = CanvasButton(control, "ControlCanvas.OnClick_HomeUI");
     panel->btnReplay = CanvasButton(control, "ControlCanvas.OnClick_Reset");
     panel->btnHint = control.btnHint;

@@ -12,6 +12,7 @@
 #include "flow/control_canvas.h"
 #include "flow/control_panel_tutorial.h"
 #include "menus/panel_tutorial.h"
+#include "platform/clients/banner_strip.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite_renderer.h"
@@ -173,11 +174,12 @@ TEST(TutorialCards, StandClearOfTheirBoardsAndSayWhenATapClosesThem) {
         const platform::Transform& card = *panel->transform().Find("Card");
         const platform::RectTransform::Area picture = AreaOf(panel->transform(), "Card");
         const platform::RectTransform::Area caption = AreaOf(card, "TapToContinue");
-        const platform::Vector2 screen{540, 960};
+        // The 540-pixel screen shows the 1080-unit canvas at half size.
+        const platform::Vector2 screen{540, 960 - platform::BannerStrip::kHeight / 2};
         for (const auto& area : {picture, caption}) {
             EXPECT_GE(std::min(area.min.x, area.min.y), 0);
             EXPECT_LE(area.min.x + area.size.x, screen.x);
-            EXPECT_LE(area.min.y + area.size.y, screen.y);
+            EXPECT_LE(area.min.y + area.size.y, screen.y) << "above the bottom banner strip";
             EXPECT_TRUE(!c.roomOnTheBoard || Covered(area) == nothing)
                 << testing::PrintToString(Covered(area));
         }
