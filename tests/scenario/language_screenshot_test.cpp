@@ -23,6 +23,7 @@
 #include "support/game_fixture.h"
 #include "support/label_fit.h"
 #include "support/languages.h"
+#include "support/level_overlay.h"
 #include "support/screen_panels.h"
 #include "support/temp_dir.h"
 
@@ -45,14 +46,6 @@ const platform::Text* Label(const std::string& name, const std::string& child = 
 std::string LabelText(const std::string& name, const std::string& child = "") {
     const platform::Text* label = Label(name, child);
     return label ? label->text() : "(no label " + name + " " + child + ")";
-}
-
-/// One fight next to the start: won with power 10, lost with power 3.
-std::string OneFight(int heroPower) {
-    return R"({"typeMap":"VoDai","nodes":[{"id":0,"pos":[0,-2]},{"id":1,"pos":[0,1]}],
-        "lanes":[{"nodes":[0,1]}],"hint":[1],"hero":{"node":0,"power":)" +
-           std::to_string(heroPower) + R"(,"speed":4},
-        "encounters":[{"kind":"Abo","node":1,"power":5}]})";
 }
 
 const std::vector<std::string> kNone;
@@ -97,8 +90,8 @@ TEST_P(EveryLanguage, HomeAndTheLabelSheetFollowTheLanguageCommandAndEveryLabelF
 
 TEST_P(EveryLanguage, TheEndScreensNameTheLevelInOneFormAndEveryLabelFits) {
     testing_support::TempDir boards;
-    boards.Write("won.json", OneFight(10));
-    boards.Write("lost.json", OneFight(3));
+    boards.Write("won.json", testing_support::OneFight(10));
+    boards.Write("lost.json", testing_support::OneFight(3));
     // The level ends, then its screen shows with its buttons grown.
     const auto play = [&](const std::string& board, const std::string& shot) {
         return R"({"cmd":"load_board","file":")" + (boards.path() / board).string() +
