@@ -17,6 +17,8 @@ constexpr int kColumns = 3;
 constexpr float kMargin = 20;
 constexpr float kCellHeight = 72;  // canvas units: 26 rows fill the 1920-unit screen
 constexpr float kFontSize = 30;
+// Small enough for the longest sentences to fit a cell in three lines.
+constexpr float kSmallestFontSize = 16;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ platform::GameObject* ShowLabelSheet() {
         const Key key = static_cast<Key>(i);
         platform::Text* label = ui::CreateLocalizedText(std::string(platform::NameOf(key)),
                                                         canvas->transform(), key, kFontSize, place);
+        label->minFontSize = kSmallestFontSize;
         label->SetColor(platform::Color::FromBytes(39, 48, 79));
     }
     return &canvas->gameObject();

@@ -33,7 +33,7 @@ void PanelLose::Start() {
 }
 
 void PanelLose::Show() {
-    if (txtLevel) txtLevel->SetText(LevelText(/*upper=*/false));
+    if (txtLevel) txtLevel->SetText(LevelText());
     EndScreen::ArmHero(Hero.get(), slotHand_L);
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->PlayerDie();
     EndScreen::ReportAndClearBoard(VeloNetWork::PassLevelStatus::Fail);

@@ -48,7 +48,7 @@ void ClickSound() {
 }  // namespace
 
 void PanelWin::Show() {
-    if (txtLevelCurrent) txtLevelCurrent->SetText(LevelText(/*upper=*/true));
+    if (txtLevelCurrent) txtLevelCurrent->SetText(LevelText());
     EndScreen::ArmHero(Hero.get(), slotHand_L);
     EndScreen::ReportAndClearBoard(VeloNetWork::PassLevelStatus::Pass);
     PanelBase::Show();

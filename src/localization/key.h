@@ -87,6 +87,7 @@ enum class Key {
     CompassRadar,
     ProgressRestored,
     ProgressReset,
+    TapToContinue,
 };
 
 }  // namespace Zenthar
@@ -171,8 +172,9 @@ struct platform::EnumNames<Zenthar::Key> {
                                       "KillerPlant",
                                       "CompassRadar",
                                       "ProgressRestored",
-                                      "ProgressReset"};
+                                      "ProgressReset",
+                                      "TapToContinue"};
 };
 
 static_assert(platform::EnumCount<Zenthar::Key>() ==
-              static_cast<size_t>(Zenthar::Key::ProgressReset) + 1);
+              static_cast<size_t>(Zenthar::Key::TapToContinue) + 1);

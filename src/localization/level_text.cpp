@@ -1,15 +1,13 @@
 #include "localization/level_text.h"
 
 #include "localization/localization_manager.h"
-#include "platform/text/case_mapping.h"
 #include "progress/custom_player_prefs.h"
 
 namespace Zenthar {
 
-std::string LevelText(bool upper) {
+std::string LevelText() {
     const LocalizationManager* localization = LocalizationManager::instance.get();
-    std::string word = localization ? localization->GetLocalizedValue(Key::Level) : "";
-    if (upper) word = platform::UpperCase(word, LocalizationManager::CurrentLocale());
+    const std::string word = localization ? localization->GetLocalizedValue(Key::Level) : "";
     return word + " " + std::to_string(CustomPlayerPrefs::GetInt("currentLevel"));
 }
 

@@ -3,8 +3,8 @@
 
 namespace Zenthar {
 
-/// "Level 5" in the current language, for the level being played (the stored "currentLevel"):
-/// the word upper-cased when `upper`, as the end screens show it.
-std::string LevelText(bool upper);
+/// "Level 5" in the current language, for the level being played (the stored "currentLevel"),
+/// the word as the table writes it: the one form the end screens and the mission banner show.
+std::string LevelText();
 
 }  // namespace Zenthar

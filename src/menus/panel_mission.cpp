@@ -2,6 +2,7 @@
 
 #include "localization/level_text.h"
 #include "localization/localization_manager.h"
+#include "localization/notification_center.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "progress/levels.h"
@@ -30,10 +31,23 @@ void PanelMission::Start() {
 void PanelMission::LoadPanelMissionGame() {
     const std::optional<Key> key =
         MissionKey(Levels::GetMissionLevel(VariableSystem::IDLevelSelect() - 1));
+    if (!key) return;
+    mission_ = key;
+    NotificationCenter::DefaultCenter().AddObserver(this, "ChangeLanguage");
+    ShowMission();
+}
+
+bool PanelMission::OnNotification(const Notification& notification) {
+    if (notification.name != "ChangeLanguage") return false;
+    ShowMission();
+    return true;
+}
+
+void PanelMission::ShowMission() const {
     const LocalizationManager* localization = LocalizationManager::instance.get();
-    if (!key || !txtLevel || !localization) return;
+    if (!mission_ || !txtLevel || !localization) return;
     // The same "Level 5" as the end screens show.
-    txtLevel->SetText(LevelText(false) + ": " + localization->GetLocalizedValue(*key));
+    txtLevel->SetText(LevelText() + ": " + localization->GetLocalizedValue(*mission_));
 }
 
 }  // namespace Zenthar

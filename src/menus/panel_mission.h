@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "localization/key.h"
+#include "localization/notification.h"
 #include "platform/core/ref.h"
 #include "presentation/panel_base.h"
 
@@ -16,8 +17,8 @@ namespace Zenthar {
 enum class MissionType : uint8_t;
 
 /// The mission banner of the play scene: the level number and what wins it, filled when a
-/// level is built.
-class PanelMission : public PanelBase {
+/// level is built and again whenever the language changes (the notification "ChangeLanguage").
+class PanelMission : public PanelBase, public NotificationObserver {
 public:
     /// "Level 5: Defeat all enemies" in the current language.
     platform::Ref<platform::Text> txtLevel;
@@ -32,6 +33,15 @@ public:
     /// Fills the banner with the level and the mission of the level being played; a mission
     /// outside the four known ones leaves the text as it was.
     void LoadPanelMissionGame();
+    /// Writes the banner again in the new language.
+    bool OnNotification(const Notification& notification) override;
+
+private:
+    /// Writes "Level 5: <mission>" from the current table.
+    void ShowMission() const;
+
+    /// What the banner shows; none until a level with a known mission is built.
+    std::optional<Key> mission_;
 };
 
 }  // namespace Zenthar

@@ -2,11 +2,13 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 
 namespace Zenthar {
 
 void PanelTutorial::Show() {
     SetButtonsActive(false);
+    if (tapToContinue) tapToContinue->SetActive(WaitsForTap());
     PanelBase::Show();
 }
 
@@ -18,6 +20,11 @@ void PanelTutorial::Hide() {
 void PanelTutorial::SetButtonsActive(bool active) const {
     for (const platform::Button* button : {btnBackHome.get(), btnHint.get(), btnReplay.get()})
         if (button) button->gameObject().SetActive(active);
+}
+
+bool PanelTutorial::WaitsForTap() const {
+    const auto* group = GetComponent<platform::CanvasGroup>();
+    return !group || group->blocksRaycasts;
 }
 
 }  // namespace Zenthar

@@ -4,7 +4,8 @@
 
 namespace platform {
 class Button;
-}
+class GameObject;
+}  // namespace platform
 
 namespace Zenthar {
 
@@ -14,14 +15,18 @@ class PanelTutorial : public PanelBase {
 public:
     /// The play screen's buttons it hides; any of them may be absent.
     platform::Ref<platform::Button> btnBackHome, btnHint, btnReplay;
+    /// The caption that tells the player a tap closes the panel; may be absent.
+    platform::Ref<platform::GameObject> tapToContinue;
 
-    /// Hides the three buttons, then shows the panel.
+    /// Hides the three buttons, then shows the panel, with its caption when it waits for a tap
+    /// (a panel made to let taps through to the board does not).
     void Show() override;
     /// Shows the three buttons again, then hides the panel.
     void Hide() override;
 
 private:
     void SetButtonsActive(bool active) const;
+    bool WaitsForTap() const;
 };
 
 }  // namespace Zenthar

@@ -15,6 +15,13 @@
 
 namespace Zenthar {
 namespace ui {
+namespace {
+
+/// The share of a button's width at each end that its face's rounded ends take: a label on a
+/// button keeps to the flat part between them.
+constexpr float kButtonEndShare = 0.11f;
+
+}  // namespace
 
 platform::Canvas* CreateCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = platform::GameObject::Create(name)->AddComponent<platform::Canvas>();
@@ -54,6 +61,9 @@ platform::Text* CreateText(const std::string& name, platform::Transform& parent,
     label->SetText(text);
     label->fontSize = fontSize;
     label->raycastTarget = false;
+    if (const auto* button = parent.gameObject().GetComponent<platform::Button>())
+        label->margin = {
+            button->GetComponent<platform::RectTransform>()->rectSize().x * kButtonEndShare, 0};
     return label;
 }
 

@@ -20,14 +20,6 @@
 
 namespace {
 
-/// One fight next to the start: won with power 10, lost with power 3.
-std::string OneFight(int heroPower) {
-    return R"({"typeMap":"VoDai","nodes":[{"id":0,"pos":[0,-2]},{"id":1,"pos":[0,1]}],
-        "lanes":[{"nodes":[0,1]}],"hint":[1],"hero":{"node":0,"power":)" +
-           std::to_string(heroPower) + R"(,"speed":4},
-        "encounters":[{"kind":"Abo","node":1,"power":5}]})";
-}
-
 /// The device out of reach while it lives.
 struct Offline {
     Offline() { platform::Device::SetOffline(true); }
@@ -48,7 +40,7 @@ protected:
         testing_support::WriteLevels(overlay_, 2);  // CoinGift 100 each
     }
     std::vector<nlohmann::json> Play(int heroPower, const std::string& script) {
-        overlay_.Write("Maps/Map1.json", OneFight(heroPower));
+        overlay_.Write("Maps/Map1.json", testing_support::OneFight(heroPower));
         game_.emplace(overlay_.path());
         return game_->Script(R"([{"cmd":"load_level","level":1},{"cmd":"frames","n":1},)" + script +
                              "]");

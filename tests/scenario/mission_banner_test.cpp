@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "flow/control_canvas.h"
+#include "localization/language_table.h"
 #include "menus/panel_mission.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "progress/levels.h"
 #include "support/game_fixture.h"
+#include "support/languages.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"
 
@@ -47,6 +51,26 @@ TEST(MissionBanner, NamesTheLevelAndItsMissionAndAnUnknownMissionLeavesTheText) 
     banner->txtLevel->SetText("as it was");
     banner->LoadPanelMissionGame();
     EXPECT_EQ(banner->txtLevel->text(), "as it was");
+}
+
+TEST(MissionBanner, FollowsEveryLanguageChangeInTheSameScene) {
+    testing_support::TempDir overlay;
+    testing_support::WriteLevels(overlay, 1);  // KillAllEnemy
+    testing_support::GameFixture game(overlay.path());
+    game.Script(R"([{"cmd":"load_level","level":1}])");
+    const PanelMission* banner = ControlCanvas::instance->panelMission.get();
+    ASSERT_NE(banner, nullptr);
+    for (const LanguageChoose language : testing_support::AllLanguages()) {
+        const std::string name(platform::NameOf(language));
+        std::map<std::string, std::string> table;
+        LoadLanguageTable(name, table);
+        const auto states =
+            game.Script(R"([{"cmd":"language","name":")" + name + R"("},{"cmd":"dump"}])");
+        EXPECT_EQ(states.at(0)["scene"], "GamePlayScene");
+        EXPECT_EQ(ControlCanvas::instance->panelMission.get(), banner) << "no scene change";
+        EXPECT_EQ(banner->txtLevel->text(), table["Level"] + " 1: " + table["KillAllEnemy"])
+            << name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The tutorial panels of the levels that teach a rule and the first level's picture behind the
-// board.
+// board; on the shipped boards, where each card stands and what it says.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,9 +12,13 @@
 #include "flow/control_canvas.h"
 #include "flow/control_panel_tutorial.h"
 #include "menus/panel_tutorial.h"
+#include "platform/clients/banner_strip.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "support/board_boxes.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/temp_dir.h"
@@ -125,6 +130,66 @@ TEST_F(TutorialPanels, TheFirstLevelsPictureCoversTheViewBehindTheBoard) {
     const platform::Vector2 drawn = picture->imgPanel->WorldSize();
     EXPECT_NEAR(drawn.x, 5.625, 1e-4) << "the view's width on the 9:16 screen";
     EXPECT_NEAR(drawn.y, 10, 1e-4);
+}
+
+/// The screen rect of the child `name` of `parent`, or an empty one.
+platform::RectTransform::Area AreaOf(const platform::Transform& parent, const std::string& name) {
+    const platform::Transform* child = parent.Find(name);
+    const auto* rect = child ? child->gameObject().GetComponent<platform::RectTransform>() : nullptr;
+    return rect ? rect->ScreenArea() : platform::RectTransform::Area{};
+}
+
+/// The board parts the area covers, named.
+std::vector<std::string> Covered(const platform::RectTransform::Area& area) {
+    std::vector<std::string> covered;
+    for (const auto& box : testing_support::BoardBoxes())
+        if (box.Overlaps(area.min, area.min + area.size)) covered.push_back(box.what);
+    return covered;
+}
+
+TEST(TutorialCards, StandClearOfTheirBoardsAndSayWhenATapClosesThem) {
+    const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "tutorial_cards";
+    std::filesystem::create_directories(folder);
+    const struct {
+        int level;
+        platform::Ref<PanelTutorial> ControlPanelTutorial::*panel;
+        bool waitsForTap;
+        bool roomOnTheBoard;  ///< level 12's board leaves none: its card stands in the middle
+    } cases[] = {
+        {1, &ControlPanelTutorial::panelTutMap1, false, true},
+        {2, &ControlPanelTutorial::panelTutMap1, true, true},
+        {3, &ControlPanelTutorial::panelTutMap3, true, true},
+        {6, &ControlPanelTutorial::panelTutMap6, true, true},
+        {12, &ControlPanelTutorial::panelTutMap12, true, false},
+    };
+    const std::vector<std::string> nothing;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        testing_support::GameFixture game;
+        const std::string shot = (folder / ("level_" + std::to_string(c.level) + ".png")).string();
+        game.Script(R"([{"cmd":"load_level","level":)" + std::to_string(c.level) +
+                    R"(},{"cmd":"frames","n":3},{"cmd":"screenshot","file":")" + shot + R"("}])");
+        const PanelTutorial* panel = (ControlPanelTutorial::instance.get()->*c.panel).get();
+        ASSERT_TRUE(panel && panel->isShow);
+        const platform::Transform& card = *panel->transform().Find("Card");
+        const platform::RectTransform::Area picture = AreaOf(panel->transform(), "Card");
+        const platform::RectTransform::Area caption = AreaOf(card, "TapToContinue");
+        // The 540-pixel screen shows the 1080-unit canvas at half size.
+        const platform::Vector2 screen{540, 960 - platform::BannerStrip::kHeight / 2};
+        for (const auto& area : {picture, caption}) {
+            EXPECT_GE(std::min(area.min.x, area.min.y), 0);
+            EXPECT_LE(area.min.x + area.size.x, screen.x);
+            EXPECT_LE(area.min.y + area.size.y, screen.y) << "above the bottom banner strip";
+            EXPECT_TRUE(!c.roomOnTheBoard || Covered(area) == nothing)
+                << testing::PrintToString(Covered(area));
+        }
+        ASSERT_EQ(panel->tapToContinue->activeSelf(), c.waitsForTap);
+        const auto* words = panel->tapToContinue->transform().Find("Text");
+        if (c.waitsForTap) {
+            EXPECT_EQ(words->gameObject().GetComponent<platform::Text>()->text(),
+                      "Tap to continue");
+        }
+    }
 }
 
 }  // namespace

@@ -21,4 +21,11 @@ void WriteLevels(const TempDir& overlay, int count) {
     overlay.Write("Data/Levels.json", nlohmann::json{{"configs", configs}}.dump());
 }
 
+std::string OneFight(int heroPower) {
+    return R"({"typeMap":"VoDai","nodes":[{"id":0,"pos":[0,-2]},{"id":1,"pos":[0,1]}],
+        "lanes":[{"nodes":[0,1]}],"hint":[1],"hero":{"node":0,"power":)" +
+           std::to_string(heroPower) + R"(,"speed":4},
+        "encounters":[{"kind":"Abo","node":1,"power":5}]})";
+}
+
 }  // namespace testing_support

@@ -12,4 +12,8 @@ void WriteLevels(const TempDir& overlay, int count);
 /// A small valid board: three nodes in a line, the hero on the bottom one.
 std::string SmallBoard();
 
+/// One fight next to the start, against an enemy of power 5: won with a hero of power 10, lost
+/// with power 3.
+std::string OneFight(int heroPower);
+
 }  // namespace testing_support

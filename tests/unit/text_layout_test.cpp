@@ -10,6 +10,7 @@
 
 #include "platform/base/exit_error.h"
 #include "platform/text/font_library.h"
+#include "platform/text/text_fit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -120,6 +121,41 @@ TEST_P(LanguageSample, RendersVisiblePixelsInTheTextColour) {
         }
     }
     EXPECT_GT(inked, 50);
+}
+
+TEST_P(LanguageSample, MeasuresTheBlockItRenders) {
+    TextStyle style;
+    style.maxWidth = 150;
+    const platform::TextExtent extent = platform::MeasureText(GetParam().text, style);
+    const platform::TextBlock block = platform::RenderText(GetParam().text, style);
+    EXPECT_EQ(extent.width, block.width());
+    EXPECT_EQ(extent.height, block.height());
+    EXPECT_EQ(extent.lineCount, block.lineCount());
+}
+
+TEST_P(LanguageSample, ShrinksToTheLargestSizeThatFitsItsBoxDownToTheFloor) {
+    TextStyle style;
+    style.pixelSize = 48;
+    const int width = platform::MeasureText(GetParam().text, style).width;
+    const platform::Vector2 roomy{static_cast<float>(width), 48};
+    EXPECT_EQ(platform::FittingPixelSize(GetParam().text, style, roomy, 12), 48);
+
+    // Half as wide and one line high: it cannot wrap, so it shrinks to about half.
+    const platform::Vector2 half{width / 2.0f, 48};
+    const int fitted = platform::FittingPixelSize(GetParam().text, style, half, 12);
+    EXPECT_LT(fitted, 30);
+    EXPECT_GT(fitted, 12);
+    TextStyle at = style;
+    at.maxWidth = half.x;
+    at.pixelSize = fitted;
+    EXPECT_TRUE(platform::FitsInside(GetParam().text, at, half));
+    at.pixelSize = fitted + 1;
+    EXPECT_FALSE(platform::FitsInside(GetParam().text, at, half)) << "the largest that fits";
+
+    EXPECT_EQ(platform::FittingPixelSize(GetParam().text, style, {20, 20}, 12), 12)
+        << "no smaller than the floor";
+    EXPECT_EQ(platform::FittingPixelSize(GetParam().text, style, {20, 20}, 60), 48)
+        << "a size below the floor is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(TextLayout, LanguageSample, testing::ValuesIn(kSamples),

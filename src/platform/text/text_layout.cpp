@@ -461,6 +461,13 @@ TextBlock RenderText(const std::string& utf8, const TextStyle& style, std::strin
     return block;
 }
 
+TextExtent MeasureText(const std::string& utf8, const TextStyle& style) {
+    const StyleFonts fonts = FontsOf(style);
+    const Layout layout = Lay(utf8, style, fonts);
+    const LineMetrics metrics = MetricsOf(layout, style, fonts);
+    return {layout.width, metrics.Height(layout.lineCount), layout.lineCount, metrics.pitch};
+}
+
 std::vector<TextRun> LayoutRuns(const std::string& utf8, const TextStyle& style) {
     return Lay(utf8, style, FontsOf(style)).runs;
 }

@@ -70,6 +70,17 @@ private:
 TextBlock RenderText(const std::string& utf8, const TextStyle& style,
                      std::string_view source = "text");
 
+/// How much room a block of text takes, in pixels: RenderText's block size without drawing it.
+struct TextExtent {
+    int width = 0;  ///< the widest line
+    int height = 0;
+    int lineCount = 0;
+    int pitch = 0;  ///< from one line's baseline to the next
+};
+
+/// The size of the block RenderText would draw.
+TextExtent MeasureText(const std::string& utf8, const TextStyle& style);
+
 /// The runs RenderText would draw, line by line and left to right on each line.
 std::vector<TextRun> LayoutRuns(const std::string& utf8, const TextStyle& style = {});
 
