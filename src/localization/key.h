@@ -87,6 +87,9 @@ enum class Key {
     CompassRadar,
     ProgressRestored,
     ProgressReset,
+    QuitQuestion,
+    Stay,
+    Quit,
 };
 
 }  // namespace Zenthar
@@ -171,8 +174,11 @@ struct platform::EnumNames<Zenthar::Key> {
                                       "KillerPlant",
                                       "CompassRadar",
                                       "ProgressRestored",
-                                      "ProgressReset"};
+                                      "ProgressReset",
+                                      "QuitQuestion",
+                                      "Stay",
+                                      "Quit"};
 };
 
 static_assert(platform::EnumCount<Zenthar::Key>() ==
-              static_cast<size_t>(Zenthar::Key::ProgressReset) + 1);
+              static_cast<size_t>(Zenthar::Key::Quit) + 1);
