@@ -139,9 +139,10 @@ void RenderSystem::SavePng(const std::string& file) const {
     WritePng(*pixels, file);
 }
 
-OffscreenTarget::OffscreenTarget() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+OffscreenTarget::OffscreenTarget() : OffscreenTarget(Screen::width(), Screen::height()) {}
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)
         throw EnvironmentFailure(std::string("cannot draw offscreen: ") + SDL_GetError());

@@ -36,10 +36,12 @@ private:
     TextureCache textures_;
 };
 
-/// A renderer that draws into memory at the game area's size: headless runs and screenshots.
+/// A renderer that draws into memory: at the game area's size for headless runs and their
+/// screenshots, or at another size to see the frame as a window of that size shows it.
 class OffscreenTarget {
 public:
     OffscreenTarget();
+    OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
