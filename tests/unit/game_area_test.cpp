@@ -22,9 +22,9 @@ const Fit kFits[] = {
     {540, 960, {0, 0, 540, 960, 1}},             // the screen's own size
     {1080, 1920, {0, 0, 1080, 1920, 2}},         // twice as large, no bars
     {1000, 1200, {162, 0, 675, 1200, 1.25f}},    // a wider window: bars left and right
-    {1920, 1080, {656, 0, 608, 1080, 1.125f}},   // a landscape display at full screen
+    {1920, 1080, {656, 0, 607, 1080, 1.125f}},   // a landscape display at full screen
     {720, 1600, {0, 160, 720, 1280, 4.0f / 3}},  // a taller phone: bars above and below
-    {541, 961, {0, 0, 541, 961, 961.0f / 960}},  // one pixel more: whole pixels, no gap
+    {541, 961, {0, 0, 540, 961, 961.0f / 960}},  // one pixel more: whole pixels, covered
     {270, 480, {0, 0, 270, 480, 0.5f}},          // the smallest window
 };
 

@@ -28,11 +28,14 @@ GameArea GameArea::Fit(int outputWidth, int outputHeight) {
     const float down = static_cast<float>(outputHeight) / static_cast<float>(Screen::height());
     GameArea area;
     area.scale = std::max(std::min(across, down), 0.0f);
-    // The bars take what is left on the side that does not fit exactly: whole pixels, so that
-    // the area starts on a pixel edge.
-    area.width = std::min(outputWidth, static_cast<int>(std::lround(Screen::width() * area.scale)));
-    area.height =
-        std::min(outputHeight, static_cast<int>(std::lround(Screen::height() * area.scale)));
+    // Whole pixels, so that the area starts on a pixel edge, and rounded down, so that the
+    // frame's edge covers its last column (what it draws past that is cut off): the bars take
+    // the rest.
+    const auto pixels = [&](int side) {
+        return static_cast<int>(std::floor(static_cast<float>(side) * area.scale + 1e-3f));
+    };
+    area.width = std::min(outputWidth, pixels(Screen::width()));
+    area.height = std::min(outputHeight, pixels(Screen::height()));
     area.x = (outputWidth - area.width) / 2;
     area.y = (outputHeight - area.height) / 2;
     return area;
