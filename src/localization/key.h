@@ -180,5 +180,4 @@ struct platform::EnumNames<Zenthar::Key> {
                                       "Quit"};
 };
 
-static_assert(platform::EnumCount<Zenthar::Key>() ==
-              static_cast<size_t>(Zenthar::Key::Quit) + 1);
+static_assert(platform::EnumCount<Zenthar::Key>() == static_cast<size_t>(Zenthar::Key::Quit) + 1);

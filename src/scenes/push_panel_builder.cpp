@@ -73,9 +73,10 @@ PanelPush* BuildPanelPush(platform::Transform& canvas, SaveCoin* coin) {
     auto* panel = root->gameObject().AddComponent<PanelPush>();
     PopupPush* popup = BuildPopup(root->transform(), coin);
     panel->popupPush = popup;
-    ui::CreateButton("PanelPush.OnClick_Exit", popup->transform(), "art/push/close_button", "",
-                     {{0.5f, 0.5f}, {400, 500}, {140, 140}}, [panel] { panel->OnClick_Exit(); })
-        ->gameObject().AddComponent<platform::BackButton>();
+    platform::Button* close = ui::CreateButton(
+        "PanelPush.OnClick_Exit", popup->transform(), "art/push/close_button", "",
+        {{0.5f, 0.5f}, {400, 500}, {140, 140}}, [panel] { panel->OnClick_Exit(); });
+    close->gameObject().AddComponent<platform::BackButton>();
     root->gameObject().SetActive(false);
     return panel;
 }

@@ -28,9 +28,9 @@ const platform::Vector2 kButtonSize{340, 130};
 /// One of the question's two answers: the plain face with its label.
 platform::Button* CreateAnswer(const std::string& name, platform::Transform& popup, Key label,
                                float x, std::function<void()> onClick) {
-    platform::Button* button = ui::CreateButton(name, popup, "art/ui/button", "",
-                                                {{0.5f, 0.5f}, {x, -150}, kButtonSize},
-                                                std::move(onClick));
+    platform::Button* button =
+        ui::CreateButton(name, popup, "art/ui/button", "", {{0.5f, 0.5f}, {x, -150}, kButtonSize},
+                         std::move(onClick));
     platform::Text* text = ui::CreateLocalizedText("Text", button->transform(), label, 56, {});
     text->rectTransform()->Stretch();
     text->bold = true;
@@ -43,8 +43,9 @@ platform::RectTransform* BuildPopup(PanelQuit& quit, platform::Transform& panel)
         ui::CreateRect("PopupQuit", panel, {{0.5f, 0.5f}, {}, kPopupSize});
     popup->transform().SetLocalScale({0, 0, 0});
     ui::CreateImage("Frame", popup->transform(), "art/ui/panel", {{0.5f, 0.5f}, {}, kPopupSize});
-    platform::Text* question = ui::CreateLocalizedText(
-        "txtQuestion", popup->transform(), Key::QuitQuestion, 68, {{0.5f, 0.5f}, {0, 90}, {760, 220}});
+    platform::Text* question =
+        ui::CreateLocalizedText("txtQuestion", popup->transform(), Key::QuitQuestion, 68,
+                                {{0.5f, 0.5f}, {0, 90}, {760, 220}});
     question->bold = true;
     question->SetColor(kInk);
     platform::Button* stay = CreateAnswer("PanelQuit.OnClick_Stay", popup->transform(), Key::Stay,

@@ -40,8 +40,8 @@ void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, fl
     PictureInOutput(sprite, area.ToOutput(centre), size * area.scale, degrees, tint, flipX, flipY);
 }
 
-void DrawContext::PictureInOutput(const Sprite& sprite, Vector2 centre, Vector2 size,
-                                  float degrees, Color tint, bool flipX, bool flipY) const {
+void DrawContext::PictureInOutput(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
+                                  Color tint, bool flipX, bool flipY) const {
     if (tint.a <= 0 || size.x == 0 || size.y == 0) return;
     SDL_Texture* texture = textures->Picture(sprite, Pixels(size.x), Pixels(size.y));
     if (!texture) return;
