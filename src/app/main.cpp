@@ -65,7 +65,8 @@ void Play(GameSession& session, Window& window) {
     platform::Audio::StopRecording();
     session.Start();
     uint64_t last = SDL_GetPerformanceCounter();
-    while (window.PumpEvents(session.engine())) {
+    // Until the player closes the window or confirms a quit in the game.
+    while (window.PumpEvents(session.engine()) && !platform::Application::TakeQuitRequest()) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double seconds = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
         last = now;

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/base/exit_error.h"
+#include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/input.h"
 
 namespace Zenthar {
@@ -13,6 +16,11 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+/// A window smaller than this shows too little to play.
+constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = 320;
+/// The side the icon is rasterised at; the system scales it for its own places.
+constexpr int kIconSide = 128;
 
 /// SDL falls back to drivers that show nothing when no display answers; a windowed run needs a
 /// real one unless the player asked for such a driver by name (SDL_VIDEODRIVER).
@@ -21,28 +29,20 @@ bool ShowsNothing(const char* driver) {
     return (name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-/// The left mouse button is the finger (touches reach SDL as mouse events too).
-void HandlePointer(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                platform::Input::PointerDown({float(event.button.x), float(event.button.y)});
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
-                platform::Input::PointerMove({float(event.motion.x), float(event.motion.y)});
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                platform::Input::PointerUp({float(event.button.x), float(event.button.y)});
-            break;
-        default:
-            break;
-    }
-}
-
 bool DisplayNamed() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// The game's icon in the title bar and the task switcher. A system that takes no icon is no
+/// reason to stop: the window works without it.
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = platform::Sprite::Load("art/icon")->Rasterise(kIconSide, kIconSide);
+    if (!icon) {
+        platform::Log::Warning("art/icon: cannot be drawn: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -78,8 +78,10 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window),
       renderer_(renderer),
       renderSystem_(std::make_unique<platform::RenderSystem>(renderer)) {
-    // The game area keeps its 9:16 shape in any window: letterboxed, mouse mapped onto it.
-    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+    // The frame is drawn at the window's own size, the game area letterboxed in it (see
+    // RenderSystem): no logical size for the renderer to stretch.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SetIcon(window_);
 }
 
 Window::~Window() {
@@ -94,6 +96,7 @@ bool Window::PumpEvents(platform::Engine& engine) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         HandlePointer(event);
+        if (event.type == SDL_KEYDOWN) HandleKey(event.key);
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -109,6 +112,60 @@ bool Window::PumpEvents(platform::Engine& engine) {
         }
     }
     return true;
+}
+
+/// The left mouse button is the finger (touches reach SDL as mouse events too).
+void Window::HandlePointer(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                platform::Input::PointerDown(ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                platform::Input::PointerMove(ToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                platform::Input::PointerUp(ToScreen(event.button.x, event.button.y));
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT))) {
+        ToggleFullscreen();
+        return;
+    }
+    // A phone's back key reaches SDL as AC_BACK.
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
+        platform::Input::KeyDown(platform::KeyCode::Escape);
+}
+
+void Window::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        platform::Log::Warning("Cannot switch full screen {}: {}", full ? "off" : "on",
+                               SDL_GetError());
+}
+
+platform::Vector2 Window::ToScreen(int x, int y) const {
+    // The mouse reports window coordinates, which a high-density display counts in larger units
+    // than the renderer's pixels.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const float across = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
+    const float down = windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1;
+    const platform::GameArea area = renderSystem_->OutputArea();
+    return area.ToScreen({static_cast<float>(x) * across, static_cast<float>(y) * down});
 }
 
 void Window::SetPaused(platform::Engine& engine, bool paused) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "platform/base/vector.h"
 #include "platform/render/render_system.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace platform {
 class Engine;
@@ -12,8 +15,9 @@ class Engine;
 
 namespace Zenthar {
 
-/// The game's portrait window. Its events reach the engine; each frame it presents what was
-/// drawn.
+/// The game's portrait window, titled "Powerpath" with the game's icon. Its events reach the
+/// engine; each frame it presents what was drawn, at the window's own pixel size with the game
+/// area letterboxed in it. F11 or Alt+Enter toggles full screen; Escape is the phone's back key.
 class Window {
 public:
     /// Opens a resizable 540×960 window; without a display it throws platform::ExitError
@@ -23,8 +27,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Handles pending window events: mouse and touch become pointer events, minimising and
-    /// focus pause the application. Returns false once the player closed the window.
+    /// Handles pending window events: mouse and touch become pointer events on the game area,
+    /// keys become the game's keys, minimising and focus pause the application. Returns false
+    /// once the player closed the window.
     bool PumpEvents(platform::Engine& engine);
     /// Draws the frame and shows it.
     void Present();
@@ -34,7 +39,12 @@ public:
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
 
+    void HandlePointer(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void ToggleFullscreen();
     void SetPaused(platform::Engine& engine, bool paused);
+    /// A point in window coordinates (what the mouse reports) in screen pixels of the game area.
+    platform::Vector2 ToScreen(int x, int y) const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;

@@ -5,6 +5,7 @@
 
 #include "driver/script_driver.h"
 #include "localization/language_choose.h"
+#include "platform/ui/input.h"
 
 namespace Zenthar {
 namespace {
@@ -25,6 +26,11 @@ std::string CheckLanguage(const json& entry) {
     const std::string name = entry["name"].get<std::string>();
     if (platform::EnumFromName<LanguageChoose>(name)) return "";
     return "\"" + name + "\" is no language of the game (English, Vietnamese, ... Japanese)";
+}
+
+std::string CheckKey(const json& entry) {
+    if (platform::EnumFromName<platform::KeyCode>(entry["name"].get<std::string>())) return "";
+    return "name must be \"Escape\"";
 }
 
 }  // namespace
@@ -67,6 +73,7 @@ std::span<const ScriptCommandKind> ScriptCommands() {
         {"tap", {{"node", {K::Integer, true}}}, nullptr, &D::Tap},
         {"settle", {{"timeout", {K::Seconds, true}}}, nullptr, &D::Settle},
         {"label_sheet", {}, nullptr, &D::LabelSheet},
+        {"key", {{"name", {K::Text, true}}}, CheckKey, &D::KeyDown},
     };
     return commands;
 }

@@ -21,6 +21,7 @@
 #include "platform/io/json_line.h"
 #include "platform/io/resources.h"
 #include "platform/net/http_client.h"
+#include "platform/os/application.h"
 #include "platform/ui/input.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/levels.h"
@@ -43,6 +44,8 @@ void ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands) {
         // The script was checked when it was parsed: every command is known.
         (this->*FindScriptCommand(command.cmd)->run)(command);
+        // A quit the player confirmed in the game ends the run as the command does.
+        if (platform::Application::TakeQuitRequest()) quit_ = true;
         if (quit_) break;
     }
     out_.flush();
@@ -98,6 +101,12 @@ void ScriptDriver::PlayLevel(const ScriptCommand& command, int level) {
 
 void ScriptDriver::Click(const ScriptCommand& command) {
     Zenthar::Click(session_, {command.fields["x"].get<float>(), command.fields["y"].get<float>()});
+}
+
+void ScriptDriver::KeyDown(const ScriptCommand& command) {
+    platform::Input::KeyDown(
+        *platform::EnumFromName<platform::KeyCode>(command.fields["name"].get<std::string>()));
+    session_.Frame();
 }
 
 void ScriptDriver::Drag(const ScriptCommand& command) {

@@ -46,6 +46,8 @@ private:
     void Tap(const ScriptCommand& command);
     void Settle(const ScriptCommand& command);
     void LabelSheet(const ScriptCommand& command);
+    /// A key going down, as the window's keyboard gives it; runs one frame.
+    void KeyDown(const ScriptCommand& command);
 
     GameSession& session_;
     std::ostream& out_;

@@ -88,6 +88,9 @@ enum class Key {
     ProgressRestored,
     ProgressReset,
     TapToContinue,
+    QuitQuestion,
+    Stay,
+    Quit,
 };
 
 }  // namespace Zenthar
@@ -173,8 +176,10 @@ struct platform::EnumNames<Zenthar::Key> {
                                       "CompassRadar",
                                       "ProgressRestored",
                                       "ProgressReset",
-                                      "TapToContinue"};
+                                      "TapToContinue",
+                                      "QuitQuestion",
+                                      "Stay",
+                                      "Quit"};
 };
 
-static_assert(platform::EnumCount<Zenthar::Key>() ==
-              static_cast<size_t>(Zenthar::Key::TapToContinue) + 1);
+static_assert(platform::EnumCount<Zenthar::Key>() == static_cast<size_t>(Zenthar::Key::Quit) + 1);

@@ -17,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -39,6 +40,7 @@ constexpr int kSparklesPerStar = 2;
 platform::RectTransform* CreateShadedPanel(const std::string& name, platform::Transform& canvas) {
     platform::RectTransform* root = ui::CreateStretched(name, canvas);
     root->gameObject().AddComponent<platform::Image>()->SetColor(kShade);
+    root->gameObject().AddComponent<platform::BackButton>();  // a notice closed by a tap
     root->gameObject().SetActive(false);
     return root;
 }
@@ -61,8 +63,10 @@ platform::Text* CreateLabel(platform::Text* text) {
 
 platform::Button* CreateCloseButton(const std::string& name, platform::Transform& popup,
                                     platform::Vector2 at, std::function<void()> onClick) {
-    return ui::CreateButton(name, popup, "art/push/close_button", "",
-                            {{0.5f, 0.5f}, at, {130, 130}}, std::move(onClick));
+    platform::Button* button = ui::CreateButton(name, popup, "art/push/close_button", "",
+                                                {{0.5f, 0.5f}, at, {130, 130}}, std::move(onClick));
+    button->gameObject().AddComponent<platform::BackButton>();
+    return button;
 }
 
 /// A burst of golden sparkles around a star.

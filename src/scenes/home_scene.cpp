@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "progress/game_manager.h"
 #include "scenes/dialogs_builder.h"
+#include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
@@ -120,6 +121,7 @@ void BuildHomeScene() {
     BuildMoreGames(homePanel->transform(), home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
+    BuildQuitDialog(canvas->transform(), *home);
 }
 
 }  // namespace Zenthar

@@ -75,6 +75,7 @@ void BuildPlayScene() {
     // Last on the canvas, so that the dialogs draw over its banner and tutorial cards.
     BuildDialogs(control);
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
+    CreateBackKey();  // with no dialog open it does nothing here: a pause panel's to give
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
     loader->buildBoard = BuildBoard;
     // After the loader, so that it starts once the board stands and knows its family.

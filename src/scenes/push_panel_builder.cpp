@@ -5,6 +5,7 @@
 #include "economy/save_coin.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -72,8 +73,10 @@ PanelPush* BuildPanelPush(platform::Transform& canvas, SaveCoin* coin) {
     auto* panel = root->gameObject().AddComponent<PanelPush>();
     PopupPush* popup = BuildPopup(root->transform(), coin);
     panel->popupPush = popup;
-    ui::CreateButton("PanelPush.OnClick_Exit", popup->transform(), "art/push/close_button", "",
-                     {{0.5f, 0.5f}, {400, 500}, {140, 140}}, [panel] { panel->OnClick_Exit(); });
+    platform::Button* close = ui::CreateButton(
+        "PanelPush.OnClick_Exit", popup->transform(), "art/push/close_button", "",
+        {{0.5f, 0.5f}, {400, 500}, {140, 140}}, [panel] { panel->OnClick_Exit(); });
+    close->gameObject().AddComponent<platform::BackButton>();
     root->gameObject().SetActive(false);
     return panel;
 }

@@ -2,6 +2,7 @@
 
 #include "localization/localization_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/back_key.h"
 #include "services/remote_config.h"
 #include "services/service_facade.h"
 #include "services/tesk_push_more_games_builder.h"
@@ -21,6 +22,10 @@ void CreateSceneServices() {
 
 void CreateRemoteConfig() {
     platform::GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
+}
+
+platform::BackKey& CreateBackKey() {
+    return *platform::GameObject::Create("BackKey")->AddComponent<platform::BackKey>();
 }
 
 }  // namespace Zenthar

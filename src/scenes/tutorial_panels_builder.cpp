@@ -12,6 +12,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -98,6 +99,7 @@ PanelTutorial* BuildPanel(const Card& card, platform::Transform& canvas,
     platform::Button* close = ui::CreateButton("PanelTutorial.Hide", root->transform(), "", "", {},
                                                [panel] { panel->Hide(); });
     close->GetComponent<platform::RectTransform>()->Stretch();
+    close->gameObject().AddComponent<platform::BackButton>();
     close->GetComponent<platform::Image>()->SetColor(card.veil);
     platform::Image* picture = ui::CreateImage("Card", root->transform(), card.picture, card.place);
     picture->raycastTarget = false;

@@ -172,6 +172,7 @@ const BadRun badScripts[] = {
      "script:1: language: \"Klingon\" is no language"},
     {"LanguageBeforeStart", R"([{"cmd":"language","name":"German"}])",
      "script:0: language: the language service is not running yet"},
+    {"UnknownKey", R"([{"cmd":"key","name":"F11"}])", "script:0: key: name must be \"Escape\""},
 };
 INSTANTIATE_TEST_SUITE_P(CommandLine, BadScripts, testing::ValuesIn(badScripts),
                          [](const auto& info) { return std::string(info.param.name); });

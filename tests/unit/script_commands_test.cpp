@@ -24,9 +24,9 @@ std::string ParseMessage(const std::string& command) {
 
 TEST(ScriptCommands, EveryCommandHasOneRowWithAHandler) {
     const std::vector<std::string> expected{
-        "start",      "wait",     "frames", "dump",   "quit",       "set",    "load_level",
-        "load_board", "click",    "drag",   "press",  "screenshot", "figure", "net_idle",
-        "ad",         "language", "tap",    "settle", "label_sheet"};
+        "start",      "wait",     "frames", "dump",   "quit",        "set",    "load_level",
+        "load_board", "click",    "drag",   "press",  "screenshot",  "figure", "net_idle",
+        "ad",         "language", "tap",    "settle", "label_sheet", "key"};
     std::vector<std::string> names;
     for (const ScriptCommandKind& command : ScriptCommands()) {
         EXPECT_NE(command.run, nullptr) << command.name;

@@ -30,6 +30,8 @@ Opener& opener() {
     return state;
 }
 
+bool quitRequested = false;
+
 bool IsControlByte(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
 }
@@ -101,6 +103,14 @@ void SetOpensThroughSystem(bool opens) {
 
 std::vector<std::string> TakeOpenedUrls() {
     return std::exchange(opener().opened, {});
+}
+
+void Quit() {
+    quitRequested = true;
+}
+
+bool TakeQuitRequest() {
+    return std::exchange(quitRequested, false);
 }
 
 }  // namespace platform::Application

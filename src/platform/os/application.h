@@ -13,4 +13,10 @@ void SetOpensThroughSystem(bool opens);
 /// The addresses asked for since the last call, in order.
 std::vector<std::string> TakeOpenedUrls();
 
+/// Asks the application to end, as a quit the player confirmed does: the window's loop stops
+/// after the frame, and so does a script run, as at its `quit` command.
+void Quit();
+/// Whether the application was asked to end since the last call: the loop that asks stops.
+bool TakeQuitRequest();
+
 }  // namespace platform::Application

@@ -37,6 +37,11 @@ int Pixels(float length) {
 
 void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
                           Color tint, bool flipX, bool flipY) const {
+    PictureInOutput(sprite, area.ToOutput(centre), size * area.scale, degrees, tint, flipX, flipY);
+}
+
+void DrawContext::PictureInOutput(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
+                                  Color tint, bool flipX, bool flipY) const {
     if (tint.a <= 0 || size.x == 0 || size.y == 0) return;
     SDL_Texture* texture = textures->Picture(sprite, Pixels(size.x), Pixels(size.y));
     if (!texture) return;
@@ -56,9 +61,11 @@ void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, fl
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& corners,
+void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& screenCorners,
                        Color tint) const {
     if (tint.a <= 0) return;
+    std::array<Vector2, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = area.ToOutput(screenCorners[i]);
     const float width = (corners[1] - corners[0]).magnitude();
     const float height = (corners[3] - corners[0]).magnitude();
     // A rectangle, turned or mirrored, is a copy: the software renderer copies many times
@@ -72,7 +79,8 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& corne
         const Vector2 edge = mirrored ? Vector2{-across.x, -across.y} : across;
         const float degrees = std::atan2(edge.y, edge.x) * 180 / static_cast<float>(M_PI);
         const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        Picture(sprite, centre, {mirrored ? -width : width, height}, -degrees, tint);
+        PictureInOutput(sprite, centre, {mirrored ? -width : width, height}, -degrees, tint, false,
+                        false);
         return;
     }
     SDL_Texture* texture = textures->Picture(sprite, Pixels(width), Pixels(height));
@@ -98,10 +106,12 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& corne
     SDL_SetTextureBlendMode(texture, mode);
 }
 
-void DrawContext::PictureFilled(const Sprite& sprite, Vector2 topLeft, Vector2 size, float fill,
-                                bool horizontal, Color tint) const {
+void DrawContext::PictureFilled(const Sprite& sprite, Vector2 screenTopLeft, Vector2 screenSize,
+                                float fill, bool horizontal, Color tint) const {
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill <= 0 || tint.a <= 0) return;
+    const Vector2 topLeft = area.ToOutput(screenTopLeft);
+    const Vector2 size = screenSize * area.scale;
     SDL_Texture* texture = textures->Picture(sprite, Pixels(size.x), Pixels(size.y));
     if (!texture) return;
     Tint(texture, tint);
@@ -122,14 +132,18 @@ void DrawContext::PictureFilled(const Sprite& sprite, Vector2 topLeft, Vector2 s
     SDL_RenderCopyF(renderer, texture, &source, &target);
 }
 
-void DrawContext::Rectangle(Vector2 topLeft, Vector2 size, Color color) const {
+void DrawContext::Rectangle(Vector2 screenTopLeft, Vector2 screenSize, Color color) const {
     SetColor(renderer, color);
+    const Vector2 topLeft = area.ToOutput(screenTopLeft);
+    const Vector2 size = screenSize * area.scale;
     const SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
     SDL_RenderFillRectF(renderer, &rect);
 }
 
-void DrawContext::Circle(Vector2 centre, float radius, Color color) const {
+void DrawContext::Circle(Vector2 screenCentre, float screenRadius, Color color) const {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const Vector2 centre = area.ToOutput(screenCentre);
+    const float radius = screenRadius * area.scale;
     constexpr int kSegments = 48;
     const SDL_Color fill{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     std::vector<SDL_Vertex> vertices;

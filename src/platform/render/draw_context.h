@@ -5,6 +5,7 @@
 
 #include "platform/base/color.h"
 #include "platform/base/vector.h"
+#include "platform/render/screen.h"
 
 struct SDL_Renderer;
 
@@ -16,11 +17,15 @@ struct Sprite;
 struct TextStyle;
 
 /// What a drawing component draws with: the renderer, its textures and the camera of the view.
-/// Rectangles are in screen pixels (origin top-left, y down).
+/// Rectangles are in screen pixels (origin top-left, y down); each call maps them onto the
+/// output's game area and rasterises pictures and texts at the size they take there, so a large
+/// window shows them as sharp as a small one.
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;
     TextureCache* textures = nullptr;
     const Camera* camera = nullptr;
+    /// Where the screen lands in the output: all of it at scale 1 for a 540×960 target.
+    GameArea area;
 
     /// A picture centred on `centre`, `size` pixels large, turned by `degrees` (counter-clockwise
     /// on screen), tinted, optionally mirrored. `fill` keeps only the given part of the
@@ -41,6 +46,11 @@ struct DrawContext {
     /// `source` (the drawing object's name) starts the message if the text cannot be drawn.
     Vector2 Text(const std::string& utf8, const TextStyle& style, Vector2 topLeft, Vector2 size,
                  Color tint, std::string_view source) const;
+
+private:
+    /// Picture with its centre and size already in output pixels.
+    void PictureInOutput(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
+                         Color tint, bool flipX, bool flipY) const;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/exit_error.h"
@@ -21,6 +22,14 @@ Uint8 Byte(float channel) {
     return static_cast<Uint8>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255));
 }
 
+/// The style in output pixels: its size and width scaled, whole pixels as the fonts take them.
+TextStyle OutputStyle(const TextStyle& style, float scale) {
+    TextStyle scaled = style;
+    scaled.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
+    scaled.maxWidth = style.maxWidth * scale;
+    return scaled;
+}
+
 /// The block of `utf8` as a surface for the cache, or null when it draws nothing (only
 /// invisible characters).
 SDL_Surface* RenderedSurface(const std::string& utf8, const TextStyle& style,
@@ -34,12 +43,15 @@ SDL_Surface* RenderedSurface(const std::string& utf8, const TextStyle& style,
 
 }  // namespace
 
-Vector2 DrawContext::Text(const std::string& utf8, const TextStyle& style, Vector2 topLeft,
-                          Vector2 size, Color tint, std::string_view source) const {
+Vector2 DrawContext::Text(const std::string& utf8, const TextStyle& style, Vector2 screenTopLeft,
+                          Vector2 screenSize, Color tint, std::string_view source) const {
     if (utf8.empty() || style.pixelSize <= 0 || tint.a <= 0) return {};
     // Drawn in white once per content and style; the colour is a tint, so fades cost nothing.
-    TextStyle white = style;
+    // Laid out at the size it takes in the output, so that it stays sharp in a large window.
+    TextStyle white = OutputStyle(style, area.scale);
     white.color = Color::White();
+    const Vector2 topLeft = area.ToOutput(screenTopLeft);
+    const Vector2 size = screenSize * area.scale;
     SDL_Texture* texture = textures->Keyed(CacheKey(utf8, white),
                                            [&] { return RenderedSurface(utf8, white, source); });
     if (!texture) return {};
@@ -54,7 +66,7 @@ Vector2 DrawContext::Text(const std::string& utf8, const TextStyle& style, Vecto
     const SDL_FRect target{x, topLeft.y + (size.y - height) / 2, static_cast<float>(width),
                            static_cast<float>(height)};
     SDL_RenderCopyF(renderer, texture, nullptr, &target);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return Vector2{static_cast<float>(width), static_cast<float>(height)} * (1 / area.scale);
 }
 
 }  // namespace platform

@@ -86,22 +86,39 @@ void WritePng(SDL_Surface& pixels, const std::string& file) {
 
 void RenderSystem::Render() {
     const Camera* camera = Camera::main();
+    const GameArea area = OutputArea();
+    // The bars beside the game area are black; the area is the camera's background, and
+    // nothing drawn spills out of it.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect inside{area.x, area.y, area.width, area.height};
     const Color background = camera ? camera->backgroundColor : Color::Black();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
                            255);
-    SDL_RenderClear(renderer_);
-    if (camera) DrawWorld();
-    DrawInterfaces();
+    SDL_RenderFillRect(renderer_, &inside);
+    if (area.scale > 0) {
+        SDL_RenderSetClipRect(renderer_, &inside);
+        const DrawContext context{renderer_, &textures_, camera, area};
+        if (camera) DrawWorld(context);
+        DrawInterfaces(context);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     textures_.EndFrame();
 }
 
-void RenderSystem::DrawWorld() {
-    const DrawContext context{renderer_, &textures_, Camera::main()};
+GameArea RenderSystem::OutputArea() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+    return GameArea::Fit(width, height);
+}
+
+void RenderSystem::DrawWorld(const DrawContext& context) {
     for (const Renderer2D* drawing : WorldDrawings()) drawing->Draw(context);
 }
 
-void RenderSystem::DrawInterfaces() {
-    const DrawContext context{renderer_, &textures_, Camera::main()};
+void RenderSystem::DrawInterfaces(const DrawContext& context) {
     for (Canvas* canvas : Canvas::All()) {
         canvas->UpdateLayout();
         DrawTree(canvas->transform(), context);
@@ -122,9 +139,10 @@ void RenderSystem::SavePng(const std::string& file) const {
     WritePng(*pixels, file);
 }
 
-OffscreenTarget::OffscreenTarget() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+OffscreenTarget::OffscreenTarget() : OffscreenTarget(Screen::width(), Screen::height()) {}
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)
         throw EnvironmentFailure(std::string("cannot draw offscreen: ") + SDL_GetError());

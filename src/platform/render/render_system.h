@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/screen.h"
 #include "platform/render/texture_cache.h"
 
 struct SDL_Renderer;
@@ -9,31 +10,38 @@ struct SDL_Surface;
 
 namespace platform {
 
+struct DrawContext;
+
 /// Draws the running engine's scene: world drawings by layer and order, seen through the main
-/// camera, then every interface canvas on top.
+/// camera, then every interface canvas on top. The screen is letterboxed into the renderer's
+/// output at that output's own pixel size, between black bars.
 class RenderSystem {
 public:
     explicit RenderSystem(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
     /// Draws one frame (it is shown when the caller presents it).
     void Render();
+    /// Where the screen lands in the renderer's output now.
+    GameArea OutputArea() const;
     /// The pixels drawn last, as a PNG file; throws ExitError (environment) when it cannot write.
     void SavePng(const std::string& file) const;
 
     TextureCache& textures() { return textures_; }
 
 private:
-    void DrawWorld();
-    void DrawInterfaces();
+    void DrawWorld(const DrawContext& context);
+    void DrawInterfaces(const DrawContext& context);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
 };
 
-/// A renderer that draws into memory at the game area's size: headless runs and screenshots.
+/// A renderer that draws into memory: at the game area's size for headless runs and their
+/// screenshots, or at another size to see the frame as a window of that size shows it.
 class OffscreenTarget {
 public:
     OffscreenTarget();
+    OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

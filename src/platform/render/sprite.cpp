@@ -83,6 +83,16 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
     return slot;
 }
 
+SDL_Surface* Sprite::Rasterise(int drawnWidth, int drawnHeight) const {
+    SDL_RWops* source = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                              : SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return nullptr;
+    SDL_Surface* surface =
+        vector ? IMG_LoadSizedSVG_RW(source, drawnWidth, drawnHeight) : IMG_Load_RW(source, 0);
+    SDL_RWclose(source);
+    return surface;
+}
+
 std::shared_ptr<const Sprite> Sprite::FromBytes(std::string bytes, const std::string& source) {
     if (bytes.size() > kMaxEncodedBytes) return nullptr;
     // The size is checked before decoding: a small file may claim an enormous picture.

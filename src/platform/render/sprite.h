@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
+
 namespace platform {
 
 /// A picture from the packaged resources (SVG or PNG), or one made from downloaded bytes, with
@@ -33,6 +35,11 @@ struct Sprite {
     /// SvgRefusal refuses, which is logged once under `source` (the address it came from).
     /// Each call makes a new picture: nothing is shared or kept.
     static std::shared_ptr<const Sprite> FromBytes(std::string bytes, const std::string& source);
+
+    /// The picture as a new surface the caller frees: an SVG rasterised at `drawnWidth` ×
+    /// `drawnHeight` pixels, a PNG decoded at its own size. Null when it cannot be drawn
+    /// (IMG_GetError() says why).
+    SDL_Surface* Rasterise(int drawnWidth, int drawnHeight) const;
 };
 
 }  // namespace platform

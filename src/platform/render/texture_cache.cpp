@@ -20,17 +20,6 @@ char kOpaqueMark = 0;
 // A texture unused for this many frames is freed (texts change often; pictures rarely).
 constexpr int64_t kKeepFrames = 120;
 
-SDL_Surface* Rasterise(const Sprite& sprite, int width, int height) {
-    SDL_RWops* source = sprite.bytes ? SDL_RWFromConstMem(sprite.bytes->data(),
-                                                          static_cast<int>(sprite.bytes->size()))
-                                     : SDL_RWFromFile(sprite.file.c_str(), "rb");
-    if (!source) return nullptr;
-    SDL_Surface* surface =
-        sprite.vector ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_Load_RW(source, 0);
-    SDL_RWclose(source);
-    return surface;
-}
-
 bool Opaque(SDL_Surface* surface) {
     if (!surface->format->Amask) return true;
     if (SDL_MUSTLOCK(surface)) return false;
@@ -96,7 +85,7 @@ SDL_Texture* TextureCache::Picture(const Sprite& sprite, int width, int height) 
         if (auto found = pictures_.find(key); found != pictures_.end()) return Touch(found->second);
     }
     rasterised = frame_;
-    SDL_Surface* surface = Rasterise(sprite, std::get<1>(key), std::get<2>(key));
+    SDL_Surface* surface = sprite.Rasterise(std::get<1>(key), std::get<2>(key));
     if (!surface) throw BadInput(sprite.file + ": cannot be drawn: " + IMG_GetError());
     return Store(pictures_[key], surface);
 }

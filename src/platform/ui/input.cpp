@@ -1,5 +1,8 @@
 #include "platform/ui/input.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/pointer_pick.h"
@@ -26,6 +29,11 @@ Vector2 Input::mousePosition() {
     return Current().position_;
 }
 
+bool Input::GetKeyDown(KeyCode key) {
+    const auto& down = Current().keysDown_;
+    return std::find(down.begin(), down.end(), key) != down.end();
+}
+
 void Input::PointerDown(Vector2 position) {
     Current().queue_.push_back({Kind::Down, position});
 }
@@ -34,6 +42,9 @@ void Input::PointerMove(Vector2 position) {
 }
 void Input::PointerUp(Vector2 position) {
     Current().queue_.push_back({Kind::Up, position});
+}
+void Input::KeyDown(KeyCode key) {
+    Current().keysQueued_.push_back(key);
 }
 
 GameObject* Input::PressTarget(Vector2 position) {
@@ -44,6 +55,7 @@ GameObject* Input::PressTarget(Vector2 position) {
 void Input::BeginFrame() {
     downThisFrame_ = false;
     upThisFrame_ = false;
+    keysDown_ = std::exchange(keysQueued_, {});
     // A handler may queue more (a test driving the pointer): take this frame's events first.
     const auto events = std::move(queue_);
     queue_.clear();
