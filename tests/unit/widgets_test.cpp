@@ -1,5 +1,5 @@
-// Toggles, sliders, dropdowns and the page scroller, driven by pointer events as a player's
-// finger drives them.
+// Toggles, sliders, dropdowns, the page scroller and buttons under a group holding taps back,
+// driven by pointer events as a player's finger drives them.
 
 #include <gtest/gtest.h>
 
@@ -137,6 +137,30 @@ TEST_F(ToggleTest, TapsChangeNothingUnlessItAndEveryGroupAboveAreInteractable) {
     group->interactable = true;
     Tap(kScreenCentre);
     EXPECT_TRUE(toggle->isOn());
+}
+
+TEST_F(WidgetsTest, AGroupHoldingTapsKeepsItsButtonsFromActingAndFromGreyingUntilTheHoldEnds) {
+    GameObject* behind = Panel("Behind", {0, 0}, {400, 400});
+    int behindTaps = 0;
+    behind->AddComponent<Button>()->AddListener([&] { ++behindTaps; });
+    GameObject* popup = Panel("Popup", {0, 0}, {200, 200});
+    auto* button = popup->AddComponent<Button>();
+    int taps = 0;
+    button->AddListener([&] { ++taps; });
+    auto* group = popup->AddComponent<CanvasGroup>();
+    group->HoldTaps(0.4f);
+    world.Frames(1);
+
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0) << "held back";
+    EXPECT_EQ(behindTaps, 0) << "the held popup still covers what is behind it";
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(popup->GetComponent<Image>()->transitionTint, platform::Color::White())
+        << "a hold does not grey the button";
+    world.Frames(22);  // 0.4 s from the hold
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(behindTaps, 0);
 }
 
 /// An 800×60 slider across the screen's middle: 400 pixels from x = 70 to x = 470, for 0–10.
