@@ -157,8 +157,8 @@ PanelBase& PanelNamed(const std::string& name) {
 }
 
 TEST_F(Dialogs, EveryDialogHoldsItsTapsBackForItsFirstMomentsOnly) {
-    for (const char* name : {"PanelRate", "PopupThankRate", "PanelNoNetWork", "PanelPush",
-                             "PanelSaveRecovery"}) {
+    for (const char* name :
+         {"PanelRate", "PopupThankRate", "PanelNoNetWork", "PanelPush", "PanelSaveRecovery"}) {
         SCOPED_TRACE(name);
         PanelBase& popup = PanelNamed(name);
         EXPECT_TRUE(popup.IsPopup());
