@@ -12,6 +12,8 @@
 #include "flow/panel_add_coin.h"
 #include "flow/panel_win.h"
 #include "platform/os/device.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
@@ -92,6 +94,23 @@ TEST_F(EndScreens, EveryWatchedVideoOnTheWinScreenPaysAHundredMore) {
     EXPECT_EQ(states[2]["scene"], "GamePlayScene");
     EXPECT_EQ(states[2]["currentLevel"], 2);
     EXPECT_EQ(testing_support::OpenedPanels(states[2]), nlohmann::json::array());
+}
+
+TEST_F(EndScreens, ATapWhereContinueWillStandDoesNothingBeforeItShows) {
+    Play(10, R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10})");
+    const auto area = Zenthar::ControlCanvas::instance->panelWin->btnContinue
+                          ->GetComponent<platform::RectTransform>()
+                          ->ScreenArea();
+    const platform::Vector2 centre = area.min + area.size * 0.5f;
+    const std::string click = R"({"cmd":"click","x":)" + std::to_string(centre.x) + R"(,"y":)" +
+                              std::to_string(centre.y) + "}";
+    // Its exact centre, where the hidden button's empty rect sits.
+    const auto states =
+        game_->Script("[" + click + R"(,{"cmd":"wait","seconds":1},)" + click +
+                      R"(,{"cmd":"wait","seconds":0.8},)" + click + R"(,{"cmd":"dump"}])");
+    EXPECT_EQ(testing_support::OpenedPanels(states.at(0)),
+              nlohmann::json::parse(R"(["PanelWin","PanelAddCoin"])"));
+    EXPECT_EQ(states[0]["currentLevel"], 1);
 }
 
 TEST_F(EndScreens, TheCoinShowerCountsEveryPaymentUpInASecondAndGoesAfterTwo) {

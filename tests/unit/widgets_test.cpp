@@ -139,6 +139,19 @@ TEST_F(ToggleTest, TapsChangeNothingUnlessItAndEveryGroupAboveAreInteractable) {
     EXPECT_TRUE(toggle->isOn());
 }
 
+TEST_F(WidgetsTest, AButtonScaledToNothingTakesNoTapNotEvenAtItsExactCentre) {
+    GameObject* behind = Panel("Behind", {0, 0}, {400, 400});
+    int behindTaps = 0;
+    behind->AddComponent<Button>()->AddListener([&] { ++behindTaps; });
+    GameObject* hidden = Panel("Hidden", {0, 0}, {200, 200});
+    int taps = 0;
+    hidden->AddComponent<Button>()->AddListener([&] { ++taps; });
+    hidden->transform().SetLocalScale({0, 0, 1});
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(behindTaps, 1) << "the tap goes to what is behind";
+}
+
 TEST_F(WidgetsTest, AGroupHoldingTapsKeepsItsButtonsFromActingAndFromGreyingUntilTheHoldEnds) {
     GameObject* behind = Panel("Behind", {0, 0}, {400, 400});
     int behindTaps = 0;
