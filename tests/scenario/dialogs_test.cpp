@@ -157,15 +157,28 @@ PanelBase& PanelNamed(const std::string& name) {
 }
 
 TEST_F(Dialogs, EveryDialogHoldsItsTapsBackForItsFirstMomentsOnly) {
-    for (const char* name :
-         {"PanelRate", "PopupThankRate", "PanelNoNetWork", "PanelPush", "PanelSaveRecovery"}) {
-        SCOPED_TRACE(name);
-        PanelBase& popup = PanelNamed(name);
+    const struct {
+        const char* popup;
+        void (*open)();
+    } cases[] = {
+        {"PanelRate", [] { Rate().Show(); }},
+        {"PopupThankRate",
+         [] {
+             Rate().Show();
+             Rate().ThankRate();
+         }},
+        {"PanelNoNetWork", [] { Notice().Show(); }},
+        {"PanelPush", [] { PanelNamed("PanelPush").Show(); }},
+        {"PanelSaveRecovery", [] { PanelNamed("PanelSaveRecovery").Show(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        PanelBase& popup = PanelNamed(c.popup);
         EXPECT_TRUE(popup.IsPopup());
-        popup.Show();
+        c.open();
         game_->Wait(PanelBase::kOpenTapGuardSeconds - 0.05);
         EXPECT_FALSE(platform::CanvasGroup::InteractableAt(popup.gameObject()));
-        game_->Wait(0.05);
+        game_->Wait(0.1);
         EXPECT_TRUE(platform::CanvasGroup::InteractableAt(popup.gameObject()));
         popup.Hide();
     }

@@ -152,17 +152,24 @@ TEST_F(WidgetsTest, AButtonScaledToNothingTakesNoTapNotEvenAtItsExactCentre) {
     EXPECT_EQ(behindTaps, 1) << "the tap goes to what is behind";
 }
 
-TEST_F(WidgetsTest, AGroupHoldingTapsKeepsItsButtonsFromActingAndFromGreyingUntilTheHoldEnds) {
+class HoldTest : public WidgetsTest {
+protected:
+    HoldTest() {
+        behind->AddComponent<Button>()->AddListener([this] { ++behindTaps; });
+        button->AddListener([this] { ++taps; });
+    }
+
     GameObject* behind = Panel("Behind", {0, 0}, {400, 400});
-    int behindTaps = 0;
-    behind->AddComponent<Button>()->AddListener([&] { ++behindTaps; });
     GameObject* popup = Panel("Popup", {0, 0}, {200, 200});
-    auto* button = popup->AddComponent<Button>();
+    Button* button = popup->AddComponent<Button>();
+    CanvasGroup* group = popup->AddComponent<CanvasGroup>();
     int taps = 0;
-    button->AddListener([&] { ++taps; });
-    auto* group = popup->AddComponent<CanvasGroup>();
+    int behindTaps = 0;
+};
+
+TEST_F(HoldTest, AHeldGroupKeepsItsButtonsFromActingAndFromGreyingUntilTheHoldEnds) {
     group->HoldTaps(0.4f);
-    world.Frames(1);
+    world.Frames(1);  // the frame that first draws it; the hold counts from the next
 
     Tap(kScreenCentre);
     EXPECT_EQ(taps, 0) << "held back";
@@ -170,10 +177,25 @@ TEST_F(WidgetsTest, AGroupHoldingTapsKeepsItsButtonsFromActingAndFromGreyingUnti
     EXPECT_FALSE(button->IsInteractable());
     EXPECT_EQ(popup->GetComponent<Image>()->transitionTint, platform::Color::White())
         << "a hold does not grey the button";
-    world.Frames(22);  // 0.4 s from the hold
+    world.Frames(20);  // 0.35 s on screen
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0);
+    world.Frames(3);  // 0.42 s
     Tap(kScreenCentre);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(behindTaps, 0);
+}
+
+TEST_F(HoldTest, ASlowFirstFrameDoesNotUseTheHoldUp) {
+    group->HoldTaps(0.4f);
+    // The frame that first draws the popup takes half a second; a tap made meanwhile (aimed at
+    // what was on screen before) arrives in the next frame.
+    world.engine.RunFrame(0.5);
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0);
+    world.Frames(6);
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0) << "the popup has been on screen for a tenth of a second only";
 }
 
 /// An 800×60 slider across the screen's middle: 400 pixels from x = 70 to x = 470, for 0–10.

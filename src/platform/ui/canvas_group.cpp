@@ -19,11 +19,20 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 }  // namespace
 
 void CanvasGroup::HoldTaps(float seconds) {
-    heldUntil_ = Time::unscaledTime() + seconds;
+    heldFrame_ = Time::frameCount();
+    heldSeconds_ = seconds;
+    heldSince_ = -1;
 }
 
 bool CanvasGroup::HoldsTaps() const {
-    return heldUntil_ >= 0 && Time::unscaledTime() < heldUntil_;
+    if (heldFrame_ < 0) return false;
+    // Taps that come before the count starts were made before the group was ever on screen.
+    return heldSince_ < 0 || Time::unscaledTime() < heldSince_ + heldSeconds_;
+}
+
+void CanvasGroup::Update() {
+    if (heldFrame_ >= 0 && heldSince_ < 0 && Time::frameCount() > heldFrame_)
+        heldSince_ = Time::unscaledTime();
 }
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
