@@ -47,10 +47,16 @@ platform::SkeletonAnimation* CreateFigure(const std::string& name, const std::st
     return animation;
 }
 
+constexpr platform::Vector2 kPlaySize{560, 196};
+constexpr platform::Vector2 kPlateSize{440, 96};
+/// Canvas units from the banner's edge to the play button, and from the button to the plate.
+constexpr float kPlayGap = 60;
+constexpr float kPlateGap = 30;
 /// The play button, clear of the banner along the foot of the screen.
-const ui::Place kPlay{{0.5f, 0}, {0, ui::kBannerClearance + 60 + 98}, {560, 196}};
+const ui::Place kPlay{{0.5f, 0}, {0, ui::kBannerClearance + kPlayGap + kPlaySize.y / 2}, kPlaySize};
 /// The unlocked level on a dark plate above it, readable on the pale path behind.
-const ui::Place kLevelPlate{{0.5f, 0}, {0, kPlay.position.y + 98 + 30 + 48}, {440, 96}};
+const ui::Place kLevelPlate{
+    {0.5f, 0}, {0, kPlay.position.y + kPlaySize.y / 2 + kPlateGap + kPlateSize.y / 2}, kPlateSize};
 
 /// The unlocked level and the play button under it, at the foot of the screen.
 void BuildLevelAndPlay(platform::Transform& panel, PanelHomeUI* home) {
