@@ -27,6 +27,7 @@ public:
     /// Hides its hint and skip buttons.
     void Start() override;
     void Show() override;
+    bool IsPopup() const override { return true; }
     void OnClick_Reset();
     /// The level skipped for a watched video, as the canvas's skip (its button stays hidden).
     void On_Click_Skip();

@@ -38,6 +38,7 @@ public:
     /// Draws a weapon the player does not own (the caller has made sure one exists), shows its
     /// picture where the level gives it, and opens.
     void Show() override;
+    bool IsPopup() const override { return true; }
     /// The get button: the weapon at once at level 5; after a watched video at a multiple of
     /// 10 (with no internet, the no-network notice); nothing at any other level.
     void OnClickGet();

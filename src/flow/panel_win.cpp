@@ -16,6 +16,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer_pick.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/plus_text.h"
 #include "presentation/random_anim.h"
@@ -63,6 +65,8 @@ void PanelWin::Show() {
     if (panelAddCoin) panelAddCoin->Show();
     if (const int count = EndScreen::CountFirstCompletion()) OfferWeapon(count);
 
+    continueDue_ = false;
+    HideContinue();
     StartCoroutine(ShowButton(kButtonSeconds));
     PlayRandomWin();
     StartCoroutine(LoopAnim());
@@ -93,8 +97,34 @@ platform::Coroutine PanelWin::Wait() {
 
 platform::Coroutine PanelWin::ShowButton(float seconds) {
     co_await platform::WaitForSeconds(seconds);
+    continueDue_ = true;
+}
+
+void PanelWin::Update() {
+    if (!continueDue_ || !btnContinue) return;
+    const bool covered = ContinueCovered();
+    if (covered && continueShown_) HideContinue();
+    if (!covered && !continueShown_) PopContinue();
+}
+
+bool PanelWin::ContinueCovered() const {
+    const auto area = btnContinue->GetComponent<platform::RectTransform>()->ScreenArea();
+    const platform::GameObject* top = platform::PickInterface(area.min + area.size * 0.5f);
+    return top && top->GetComponentInParent<PanelBase>() != this;
+}
+
+void PanelWin::HideContinue() {
+    continueShown_ = false;
+    if (!btnContinue) return;
+    platform::Tween::KillAll(btnContinue->gameObject());
+    btnContinue->transform().SetLocalScale({0, 0, 1});
+}
+
+void PanelWin::PopContinue() {
+    continueShown_ = true;
     ClickSound();
-    if (!btnContinue) co_return;
+    // It appears where a popup's button may have been a moment ago.
+    HoldTaps(btnContinue->gameObject());
     platform::Transform& button = btnContinue->transform();
     platform::Tween::Scale(button, {1, 1, 1}, 0.5f)
         .SetEase(platform::Ease::OutElastic)

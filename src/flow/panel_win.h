@@ -20,7 +20,8 @@ class SaveCoin;
 
 /// The win screen: pays the level's coins with a coin shower, unlocks the next level on a first
 /// win, counts first completions (some of which bring a weapon gift), and offers the next level
-/// and 100 more coins for a video.
+/// and 100 more coins for a video. Continue appears 2 s after the screen opens, never while a
+/// popup (the weapon gift, a dialog, a video) covers it.
 class PanelWin : public PanelBase {
 public:
     platform::Ref<platform::Text> txtCoinGift;
@@ -37,6 +38,9 @@ public:
     std::string slotHand_L;
 
     void Show() override;
+    bool IsPopup() const override { return true; }
+    /// Shows Continue once it is due and nothing covers it; hides it while something does.
+    void Update() override;
     void OnClick_Next();
     /// 100 more coins for a watched video, again for every video; with no internet, the
     /// no-network notice.
@@ -52,10 +56,19 @@ private:
     /// fifth, while a weapon is still missing.
     void OfferWeapon(int countToGet);
     platform::Coroutine Wait();
+    /// Continue is due `seconds` from now.
     platform::Coroutine ShowButton(float seconds);
+    /// Whether what takes taps at Continue's place belongs to something other than this screen.
+    bool ContinueCovered() const;
+    void HideContinue();
+    /// Continue pops in, holding taps back at first, and then pulses.
+    void PopContinue();
     platform::Coroutine LoopAnim();
     void PlayRandomWin();
     void CallBack();
+
+    bool continueDue_ = false;
+    bool continueShown_ = false;
 };
 
 }  // namespace Zenthar

@@ -35,6 +35,7 @@ public:
 
     /// Shows the dialog with its star popup.
     void Show() override;
+    bool IsPopup() const override { return true; }
     /// A star was tapped (found among the stars by its object's name): the stars up to it light
     /// and sparkle, the last one stores the rating and opens the store's rating, and a second
     /// later the thanks follow.

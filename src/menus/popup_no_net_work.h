@@ -11,6 +11,7 @@ public:
 
     /// Shows the popup with a pop and closes it after kShowSeconds.
     void Show() override;
+    bool IsPopup() const override { return true; }
     /// Inside a no-network panel: starts shrinking the popup and hides it with its panel at once.
     void On_Click_Exit();
     /// Hides the popup and the panel around it.

@@ -13,6 +13,7 @@ public:
     void Awake() override;
     /// Shows the popup and slides it into place.
     void Show() override;
+    bool IsPopup() const override { return true; }
     /// Hides the popup and slides it below the screen, ready to slide in again.
     void Hide() override;
 };

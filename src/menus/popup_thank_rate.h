@@ -11,6 +11,7 @@ public:
 
     /// Shows the popup with a pop and closes it after kShowSeconds.
     void Show() override;
+    bool IsPopup() const override { return true; }
     /// The close button, and the timed close: inside a rating dialog, the popup shrinks away and
     /// then hides with the dialog.
     void On_Click_Exit();

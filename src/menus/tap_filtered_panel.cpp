@@ -1,5 +1,7 @@
 #include "menus/tap_filtered_panel.h"
 
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 
 namespace Zenthar {
@@ -9,6 +11,7 @@ void TapFilteredPanel::Start() {
 }
 
 void TapFilteredPanel::OnPointerClick(const platform::PointerEvent& /*event*/) {
+    if (!platform::CanvasGroup::InteractableAt(gameObject())) return;
     if (++clickCount > 1) return;
     onAtLeastOneClick.Invoke();
     Invoke("SingleClick", timeLimit, [this] {

@@ -9,6 +9,8 @@ namespace Zenthar {
 class PanelSuperPower : public PanelBase {
 public:
     static platform::Ref<PanelSuperPower> instance;
+
+    bool IsPopup() const override { return true; }
 };
 
 }  // namespace Zenthar

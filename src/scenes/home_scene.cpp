@@ -48,16 +48,29 @@ platform::SkeletonAnimation* CreateFigure(const std::string& name, const std::st
     return animation;
 }
 
+constexpr platform::Vector2 kPlaySize{560, 196};
+constexpr platform::Vector2 kPlateSize{440, 96};
+/// Canvas units from the banner's edge to the play button, and from the button to the plate.
+constexpr float kPlayGap = 60;
+constexpr float kPlateGap = 30;
+/// The play button, clear of the banner along the foot of the screen.
+const ui::Place kPlay{{0.5f, 0}, {0, ui::kBannerClearance + kPlayGap + kPlaySize.y / 2}, kPlaySize};
+/// The unlocked level on a dark plate above it, readable on the pale path behind.
+const ui::Place kLevelPlate{
+    {0.5f, 0}, {0, kPlay.position.y + kPlaySize.y / 2 + kPlateGap + kPlateSize.y / 2}, kPlateSize};
+
 /// The unlocked level and the play button under it, at the foot of the screen.
 void BuildLevelAndPlay(platform::Transform& panel, PanelHomeUI* home) {
-    platform::Text* level =
-        ui::CreateText("txtLevelCurrent", panel, "", 76, {{0.5f, 0}, {0, 372}, {900, 110}});
+    platform::Image* plate = ui::CreateImage("LevelPlate", panel, "", kLevelPlate);
+    plate->SetColor(platform::Color::FromBytes(27, 31, 58, 170));
+    plate->raycastTarget = false;
+    platform::Text* level = ui::CreateText("txtLevelCurrent", plate->transform(), "", 68, {});
+    level->rectTransform()->Stretch();
     level->bold = true;
     level->SetColor(platform::Color::FromBytes(255, 255, 255));
     home->txtLevelCurrent = level;
-    platform::Button* play =
-        ui::CreateButton("PanelHomeUI.OnClick_Start", panel, "art/ui/button", "",
-                         {{0.5f, 0}, {0, 196}, {560, 196}}, [home] { home->OnClick_Start(); });
+    platform::Button* play = ui::CreateButton("PanelHomeUI.OnClick_Start", panel, "art/ui/button",
+                                              "", kPlay, [home] { home->OnClick_Start(); });
     platform::Text* label = ui::CreateLocalizedText("Text", play->transform(), Key::Start, 88, {});
     label->rectTransform()->Stretch();
     label->bold = true;
@@ -93,7 +106,8 @@ void BuildMoreGames(platform::Transform& panel, PanelHomeUI* home) {
 void BuildHomeLook() {
     auto* logo = CreateFigure("Logo", "figures/logo", {0, 2.6f, 0});
     logo->gameObject().AddComponent<LogoHomeAnimController>()->skeletonAnimation = logo;
-    auto* hero = CreateFigure("Hero", "figures/hero", {0, -2.9f, 0});
+    // Its feet above the level plate.
+    auto* hero = CreateFigure("Hero", "figures/hero", {0, -2.1f, 0});
     hero->transform().SetLocalScale({1.4f, 1.4f, 1});
     hero->gameObject().AddComponent<HeroHomeAnimController>()->skeletonAnimation = hero;
 }

@@ -4,6 +4,7 @@
 
 #include "localization/key.h"
 #include "platform/base/vector.h"
+#include "platform/clients/banner_strip.h"
 
 namespace platform {
 class Button;
@@ -20,6 +21,10 @@ namespace Zenthar {
 /// Plain builders for the objects scenes are made of. Positions and sizes are canvas units of
 /// the 1080×1920 reference screen (y up) or world units.
 namespace ui {
+
+/// The height of the strip along the foot of the screen that the banner covers (canvas units):
+/// layouts keep their buttons above it.
+inline constexpr float kBannerClearance = platform::BannerStrip::kHeight;
 
 /// Where a rect sits in its parent: both anchors at `anchor` (0–1 on each axis), pivot at the
 /// rect's centre unless given, `position` from the anchor, `size` in canvas units.

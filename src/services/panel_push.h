@@ -13,6 +13,7 @@ public:
 
     /// Shows the panel and its popup.
     void Show() override;
+    bool IsPopup() const override { return true; }
     /// The close button: the popup slides out, then the panel hides.
     void OnClick_Exit();
 };

@@ -40,6 +40,7 @@ public:
 
     /// Fills in the promoted game, shows the popup and slides it into place.
     void Show() override;
+    bool IsPopup() const override { return true; }
     /// Slides the popup out below the screen; it counts as hidden at once.
     void Hide() override;
     /// The download button, while the popup is shown: pays the bonus, follows the promotion

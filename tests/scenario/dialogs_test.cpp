@@ -1,5 +1,6 @@
 // The play canvas's small dialogs through the driver: the rating stars, the thanks and the
-// no-network notice closing by themselves, and the notice's tap filter.
+// no-network notice closing by themselves, the notice's tap filter, and every dialog holding
+// taps back for its first moments.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,13 @@
 #include "menus/button_rate_star.h"
 #include "menus/panel_no_net_work.h"
 #include "menus/panel_rate.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/os/application.h"
 #include "platform/os/device.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "services/panel_push.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
 #include "support/screen_panels.h"
@@ -141,6 +146,51 @@ TEST_F(Dialogs, ADoubleTapOnTheNoNetworkNoticeFiresItsSingleClickOnce) {
     EXPECT_TRUE(Shows(states[0], "PanelNoNetWork")) << "open until the taps' window ends";
     EXPECT_EQ(testing_support::OpenedPanels(states[1]), json::array())
         << "the single click closes the notice";
+}
+
+/// The panel on the object named `name`, shown or hidden.
+PanelBase& PanelNamed(const std::string& name) {
+    for (platform::GameObject* object : platform::Engine::Current().Objects())
+        if (object->name() == name)
+            if (auto* panel = object->GetComponent<PanelBase>()) return *panel;
+    throw std::runtime_error("no panel " + name);
+}
+
+TEST_F(Dialogs, EveryDialogHoldsItsTapsBackForItsFirstMomentsOnly) {
+    const struct {
+        const char* popup;
+        void (*open)();
+    } cases[] = {
+        {"PanelRate", [] { Rate().Show(); }},
+        {"PopupThankRate",
+         [] {
+             Rate().Show();
+             Rate().ThankRate();
+         }},
+        {"PanelNoNetWork", [] { Notice().Show(); }},
+        {"PanelPush", [] { PanelNamed("PanelPush").Show(); }},
+        {"PanelSaveRecovery", [] { PanelNamed("PanelSaveRecovery").Show(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        PanelBase& popup = PanelNamed(c.popup);
+        EXPECT_TRUE(popup.IsPopup());
+        c.open();
+        game_->Wait(PanelBase::kOpenTapGuardSeconds - 0.05);
+        EXPECT_FALSE(platform::CanvasGroup::InteractableAt(popup.gameObject()));
+        game_->Wait(0.1);
+        EXPECT_TRUE(platform::CanvasGroup::InteractableAt(popup.gameObject()));
+        popup.Hide();
+    }
+}
+
+TEST_F(Dialogs, ATapOnTheNoNetworkNoticeJustOpenedCountsForNothing) {
+    Notice().Show();
+    const auto states = game_->Script(R"([{"cmd":"frames","n":6},
+        {"cmd":"click","x":270,"y":480},{"cmd":"wait","seconds":0.5},{"cmd":"dump"},
+        {"cmd":"click","x":270,"y":480},{"cmd":"wait","seconds":0.3},{"cmd":"dump"}])");
+    EXPECT_TRUE(Shows(states.at(0), "PanelNoNetWork")) << "a tap 0.1 s after it opened closed it";
+    EXPECT_EQ(testing_support::OpenedPanels(states.at(1)), json::array());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The end of a level through the driver: the win screen's rewards on a first win and on a
-// replay, its coin shower, its videos online and offline, the next level, and the lose screen
-// with its replay.
+// replay, its coin shower, its videos online and offline, the next level and when Continue takes
+// a tap, and the lose screen with its replay.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,11 @@
 #include "flow/control_canvas.h"
 #include "flow/panel_add_coin.h"
 #include "flow/panel_win.h"
+#include "menus/panel_rate.h"
+#include "platform/core/transform.h"
 #include "platform/os/device.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
@@ -84,6 +88,40 @@ TEST_F(EndScreens, EveryWatchedVideoOnTheWinScreenPaysAHundredMore) {
     EXPECT_EQ(states[2]["scene"], "GamePlayScene");
     EXPECT_EQ(states[2]["currentLevel"], 2);
     EXPECT_EQ(testing_support::OpenedPanels(states[2]), nlohmann::json::array());
+}
+
+TEST_F(EndScreens, ATapWhereContinueWillStandDoesNothingBeforeItShows) {
+    Play(10, R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10})");
+    const auto area = Zenthar::ControlCanvas::instance->panelWin->btnContinue
+                          ->GetComponent<platform::RectTransform>()
+                          ->ScreenArea();
+    const platform::Vector2 centre = area.min + area.size * 0.5f;
+    const std::string click = R"({"cmd":"click","x":)" + std::to_string(centre.x) + R"(,"y":)" +
+                              std::to_string(centre.y) + "}";
+    // Its exact centre, where the hidden button's empty rect sits.
+    const auto states =
+        game_->Script("[" + click + R"(,{"cmd":"wait","seconds":1},)" + click +
+                      R"(,{"cmd":"wait","seconds":0.8},)" + click + R"(,{"cmd":"dump"}])");
+    EXPECT_EQ(testing_support::OpenedPanels(states.at(0)),
+              nlohmann::json::parse(R"(["PanelWin","PanelAddCoin"])"));
+    EXPECT_EQ(states[0]["currentLevel"], 1);
+}
+
+TEST_F(EndScreens, ContinueHidesUnderADialogAndComesBackWhenItCloses) {
+    Play(10, kPlayToTheEnd);
+    const platform::Transform& next =
+        Zenthar::ControlCanvas::instance->panelWin->btnContinue->transform();
+    ASSERT_GT(next.localScale().x, 0) << "shown 2 s after the win";
+    Zenthar::ControlCanvas::instance->panelRate->Show();
+    game_->Script(R"([{"cmd":"frames","n":2}])");
+    EXPECT_EQ(next.localScale().x, 0) << "the rating covers it";
+    game_->Script(R"([{"cmd":"wait","seconds":0.5},
+        {"cmd":"press","button":"PanelRate.OnClick_Exit"},{"cmd":"wait","seconds":0.5}])");
+    EXPECT_GT(next.localScale().x, 0);
+    const auto states = game_->Script(
+        R"([{"cmd":"press","button":"PanelWin.OnClick_Next","timeout":1},{"cmd":"frames","n":2},
+            {"cmd":"dump"}])");
+    EXPECT_EQ(states.at(0)["currentLevel"], 2);
 }
 
 TEST_F(EndScreens, TheCoinShowerCountsEveryPaymentUpInASecondAndGoesAfterTwo) {

@@ -1,5 +1,6 @@
 // The win screen's weapon gift through the driver: which first completions bring it, what it
-// shows at which level, and what its get button does there.
+// shows at which level, what its get button does there, and how it keeps a tap meant for
+// Continue from declining it.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "driver/button_finder.h"
 #include "flow/control_canvas.h"
 #include "flow/panel_weapon_gift.h"
 #include "flow/panel_win.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "progress/weapons.h"
 #include "support/game_fixture.h"
 #include "support/level_overlay.h"
@@ -54,6 +59,19 @@ protected:
             {"cmd":"dump"},{"cmd":"wait","seconds":0.2},{"cmd":"dump"}])");
     }
     static PanelWeaponGift& Gift() { return *ControlCanvas::instance->panelWin->panelWeaponGift; }
+    static platform::Button& Continue() { return *ControlCanvas::instance->panelWin->btnContinue; }
+    /// A click script at the centre of Continue's place (its rect, shown or not).
+    static std::string ClickAtContinue() {
+        const auto area = Continue().GetComponent<platform::RectTransform>()->ScreenArea();
+        const platform::Vector2 centre = area.min + area.size * 0.5f;
+        return R"({"cmd":"click","x":)" + std::to_string(centre.x) + R"(,"y":)" +
+               std::to_string(centre.y) + "}";
+    }
+    static bool ContinueShows() { return Continue().transform().localScale().x > 0; }
+    static std::string WhyNotPressable(const std::string& button) {
+        const auto found = FindPressable(button);
+        return std::holds_alternative<std::string>(found) ? std::get<std::string>(found) : "";
+    }
     static bool ShowsOfferedWeapon() {
         return Active(Gift().listImageWeapon[Gift().randomWeapon].get());
     }
@@ -102,7 +120,7 @@ TEST_F(WeaponGift, GetGivesAtLevelFiveAtOnceAtLevelTenForAVideoAndElsewhereOnlyC
         Win(c.level, 5);
         const int32_t offered = Gift().randomWeapon;
         const auto states = game_->Script(
-            R"([{"cmd":"press","button":"PanelWeaponGift.OnClickGet"},{"cmd":"dump"})" +
+            R"([{"cmd":"press","button":"PanelWeaponGift.OnClickGet","timeout":1},{"cmd":"dump"})" +
             std::string(c.then) + R"(,{"cmd":"dump","keys":["WeaponIsUsing","Wepon"]}])");
         ASSERT_EQ(states.size(), 2u);
         EXPECT_EQ(Shows(states[0], "PanelWeaponGift"), c.openAfterGet);
@@ -114,6 +132,31 @@ TEST_F(WeaponGift, GetGivesAtLevelFiveAtOnceAtLevelTenForAVideoAndElsewhereOnlyC
         EXPECT_EQ(states[1]["keys"]["Wepon"],
                   c.given ? Weapons::GetNameWeapon(offered) : Weapons::GetNameWeapon(0));
     }
+}
+
+TEST_F(WeaponGift, ATapMeantForContinueDeclinesNothingAndContinueWaitsForTheGiftToClose) {
+    Win(5, 5);  // 2.1 s after the win screen opened: the gift opened 0.1 s ago, over Continue
+    const int32_t offered = Gift().randomWeapon;
+    auto states = game_->Script("[" + ClickAtContinue() + R"(,{"cmd":"dump"}])");
+    EXPECT_TRUE(Shows(states.at(0), "PanelWeaponGift")) << "the tap declined the gift unseen";
+    EXPECT_EQ(states[0]["IDLevelSelect"], 5);
+    EXPECT_NE(WhyNotPressable("PanelWeaponGift.DontGetWeapon"), "") << "still holding taps";
+
+    game_->Wait(PanelBase::kOpenTapGuardSeconds);
+    EXPECT_EQ(WhyNotPressable("PanelWeaponGift.DontGetWeapon"), "");
+    EXPECT_FALSE(ContinueShows()) << "Continue stays away while the gift covers it";
+    EXPECT_NE(WhyNotPressable("PanelWin.OnClick_Next"), "");
+
+    states = game_->Script(R"([{"cmd":"press","button":"PanelWeaponGift.OnClickGet"},
+        {"cmd":"frames","n":2},{"cmd":"dump"}])");
+    EXPECT_FALSE(Shows(states.at(0), "PanelWeaponGift"));
+    EXPECT_TRUE(Weapons::IsBought(offered));
+    EXPECT_TRUE(ContinueShows()) << "Continue comes back once the gift has closed";
+    EXPECT_NE(WhyNotPressable("PanelWin.OnClick_Next"), "") << "and holds taps at first";
+
+    states = game_->Script(R"([{"cmd":"press","button":"PanelWin.OnClick_Next","timeout":1},
+        {"cmd":"frames","n":2},{"cmd":"dump"}])");
+    EXPECT_EQ(states.at(0)["IDLevelSelect"], 6);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Toggles, sliders, dropdowns and the page scroller, driven by pointer events as a player's
-// finger drives them.
+// Toggles, sliders, dropdowns, the page scroller and buttons under a group holding taps back,
+// driven by pointer events as a player's finger drives them.
 
 #include <gtest/gtest.h>
 
@@ -137,6 +137,65 @@ TEST_F(ToggleTest, TapsChangeNothingUnlessItAndEveryGroupAboveAreInteractable) {
     group->interactable = true;
     Tap(kScreenCentre);
     EXPECT_TRUE(toggle->isOn());
+}
+
+TEST_F(WidgetsTest, AButtonScaledToNothingTakesNoTapNotEvenAtItsExactCentre) {
+    GameObject* behind = Panel("Behind", {0, 0}, {400, 400});
+    int behindTaps = 0;
+    behind->AddComponent<Button>()->AddListener([&] { ++behindTaps; });
+    GameObject* hidden = Panel("Hidden", {0, 0}, {200, 200});
+    int taps = 0;
+    hidden->AddComponent<Button>()->AddListener([&] { ++taps; });
+    hidden->transform().SetLocalScale({0, 0, 1});
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(behindTaps, 1) << "the tap goes to what is behind";
+}
+
+class HoldTest : public WidgetsTest {
+protected:
+    HoldTest() {
+        behind->AddComponent<Button>()->AddListener([this] { ++behindTaps; });
+        button->AddListener([this] { ++taps; });
+    }
+
+    GameObject* behind = Panel("Behind", {0, 0}, {400, 400});
+    GameObject* popup = Panel("Popup", {0, 0}, {200, 200});
+    Button* button = popup->AddComponent<Button>();
+    CanvasGroup* group = popup->AddComponent<CanvasGroup>();
+    int taps = 0;
+    int behindTaps = 0;
+};
+
+TEST_F(HoldTest, AHeldGroupKeepsItsButtonsFromActingAndFromGreyingUntilTheHoldEnds) {
+    group->HoldTaps(0.4f);
+    world.Frames(1);  // the frame that first draws it; the hold counts from the next
+
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0) << "held back";
+    EXPECT_EQ(behindTaps, 0) << "the held popup still covers what is behind it";
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(popup->GetComponent<Image>()->transitionTint, platform::Color::White())
+        << "a hold does not grey the button";
+    world.Frames(20);  // 0.35 s on screen
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0);
+    world.Frames(3);  // 0.42 s
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(behindTaps, 0);
+}
+
+TEST_F(HoldTest, ASlowFirstFrameDoesNotUseTheHoldUp) {
+    group->HoldTaps(0.4f);
+    // The frame that first draws the popup takes half a second; a tap made meanwhile (aimed at
+    // what was on screen before) arrives in the next frame.
+    world.engine.RunFrame(0.5);
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0);
+    world.Frames(6);
+    Tap(kScreenCentre);
+    EXPECT_EQ(taps, 0) << "the popup has been on screen for a tenth of a second only";
 }
 
 /// An 800×60 slider across the screen's middle: 400 pixels from x = 70 to x = 470, for 0–10.

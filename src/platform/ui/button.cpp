@@ -28,7 +28,9 @@ void Button::Start() {
 void Button::LateUpdate() {
     Graphic* graphic = targetGraphic.get();
     if (!graphic) return;
-    graphic->transitionTint = !IsInteractable() ? kDisabled : pressed_ ? kPressed : Color::White();
+    // A hold on taps leaves the look alone: only a disabled button is greyed.
+    const bool enabled = interactable_ && CanvasGroup::EnabledAt(gameObject());
+    graphic->transitionTint = !enabled ? kDisabled : pressed_ ? kPressed : Color::White();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

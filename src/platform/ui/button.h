@@ -12,7 +12,7 @@ namespace platform {
 class Graphic;
 
 /// A control that calls its listeners when tapped while interactable. Its picture is shaded
-/// while pressed and greyed while not interactable.
+/// while pressed and greyed while disabled (not while a canvas group only holds taps back).
 class Button : public Component, public PointerHandler {
 public:
     bool interactable() const { return interactable_; }
@@ -24,7 +24,7 @@ public:
     void AddListener(std::function<void()> listener) { onClick_.AddListener(std::move(listener)); }
     void RemoveAllListeners() { onClick_.RemoveAllListeners(); }
 
-    /// Interactable itself and under interactable canvas groups.
+    /// Interactable itself and under interactable canvas groups that hold no taps back.
     bool IsInteractable() const;
     /// Calls the listeners as a tap does (when interactable).
     void Press();

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_group.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,23 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 
 }  // namespace
 
+void CanvasGroup::HoldTaps(float seconds) {
+    heldFrame_ = Time::frameCount();
+    heldSeconds_ = seconds;
+    heldSince_ = -1;
+}
+
+bool CanvasGroup::HoldsTaps() const {
+    if (heldFrame_ < 0) return false;
+    // Taps that come before the count starts were made before the group was ever on screen.
+    return heldSince_ < 0 || Time::unscaledTime() < heldSince_ + heldSeconds_;
+}
+
+void CanvasGroup::Update() {
+    if (heldFrame_ >= 0 && heldSince_ < 0 && Time::frameCount() > heldFrame_)
+        heldSince_ = Time::unscaledTime();
+}
+
 float CanvasGroup::AlphaAt(const GameObject& object) {
     float alpha = 1;
     ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha(); });
@@ -25,8 +43,16 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { interactable &= group.interactable; });
+    ForEachGroup(object, [&](const CanvasGroup& group) {
+        interactable &= group.interactable && !group.HoldsTaps();
+    });
     return interactable;
+}
+
+bool CanvasGroup::EnabledAt(const GameObject& object) {
+    bool enabled = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { enabled &= group.interactable; });
+    return enabled;
 }
 
 bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {

@@ -36,9 +36,11 @@ public:
     struct Area {
         Vector2 min;
         Vector2 size;
+        /// Whether the point is on the rect, edges included. An empty rect (a control scaled to
+        /// nothing, hidden that way) holds no point, not even its own corner.
         bool Contains(Vector2 point) const {
-            return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x &&
-                   point.y <= min.y + size.y;
+            return size.x > 0 && size.y > 0 && point.x >= min.x && point.y >= min.y &&
+                   point.x <= min.x + size.x && point.y <= min.y + size.y;
         }
     };
     Area CanvasArea() const;
