@@ -77,7 +77,9 @@ TEST_F(BackKeyInGame, InPlayClosesTheDialogOnTopFirst) {
     // The no-network notice draws over the rating dialog.
     ControlCanvas::instance->panelRate->Show();
     ControlCanvas::instance->panelNoNetWork->Show();
-    const auto states = Run(kDump + "," + kBack + "," + kDump + "," + kBack + "," + kDump);
+    // Past the dialogs' first moments, when they hold taps back (and the back key with them).
+    const auto states = Run(R"({"cmd":"wait","seconds":0.5},)" + kDump + "," + kBack + "," +
+                            kDump + "," + kBack + "," + kDump);
     ASSERT_EQ(states.size(), 3u);
     EXPECT_TRUE(Shows(states[0], "PanelNoNetWork") && Shows(states[0], "PanelRate"));
     EXPECT_FALSE(Shows(states[1], "PanelNoNetWork"));
