@@ -9,6 +9,7 @@
 #include "driver/game_session.h"
 #include "driver/play_steps.h"
 #include "platform/base/random.h"
+#include "presentation/panel_base.h"
 #include "progress/levels.h"
 
 namespace Zenthar {
@@ -73,7 +74,10 @@ PlayState BoardPlay::AwaitEnd() {
 
 PlayState BoardPlay::Settle() {
     if (!Zenthar::Settle(session_, kSettleSeconds)) return PlayState::Stuck;
-    const auto tutorial = FindPressable(kTutorialHide);
+    if (!HasActiveButton(kTutorialHide)) return EndState();
+    // The card holds taps back for its first moments; a frame or two more is margin.
+    const auto tutorial =
+        AwaitPressable(session_, kTutorialHide, PanelBase::kOpenTapGuardSeconds + 0.1);
     if (const auto* hide = std::get_if<PressableButton>(&tutorial)) {
         Click(session_, hide->centre);
         if (!Zenthar::Settle(session_, kSettleSeconds)) return PlayState::Stuck;

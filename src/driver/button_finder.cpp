@@ -52,4 +52,8 @@ std::variant<PressableButton, std::string> FindPressable(const std::string& name
     return PressableButton{button, centre};
 }
 
+bool HasActiveButton(const std::string& name) {
+    return !ActiveButtonsNamed(name).empty();
+}
+
 }  // namespace Zenthar

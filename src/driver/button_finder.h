@@ -22,4 +22,7 @@ struct PressableButton {
 /// Otherwise the reason it cannot be pressed.
 std::variant<PressableButton, std::string> FindPressable(const std::string& name);
 
+/// Whether a button named `name` is active in the hierarchy, pressable now or not.
+bool HasActiveButton(const std::string& name);
+
 }  // namespace Zenthar

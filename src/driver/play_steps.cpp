@@ -62,6 +62,16 @@ bool Settle(GameSession& session, double seconds) {
     }
 }
 
+std::variant<PressableButton, std::string> AwaitPressable(GameSession& session,
+                                                          const std::string& name, double seconds) {
+    const int patience = GameSession::FramesFor(seconds);
+    for (int frame = 0;; ++frame) {
+        auto found = FindPressable(name);
+        if (std::holds_alternative<PressableButton>(found) || frame >= patience) return found;
+        session.Frame();
+    }
+}
+
 void Click(GameSession& session, platform::Vector2 at) {
     platform::Input::PointerDown(at);
     platform::Input::PointerUp(at);

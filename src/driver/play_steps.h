@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <variant>
+
+#include "driver/button_finder.h"
 #include "platform/base/vector.h"
 
 namespace Zenthar {
@@ -19,6 +23,12 @@ void LoadPlayScene(GameSession& session, int level);
 /// Runs frames until the hero would take a tap or an end screen shows; false when `seconds` of
 /// game time pass first.
 bool Settle(GameSession& session, double seconds);
+
+/// Runs frames until the button named `name` can be pressed (a dialog that just opened holds
+/// taps back for its first moments), for up to `seconds` of game time; the button, or why it
+/// cannot be pressed when the time is up.
+std::variant<PressableButton, std::string> AwaitPressable(GameSession& session,
+                                                          const std::string& name, double seconds);
 
 /// A press and release at a screen point through the normal input path; runs one frame.
 void Click(GameSession& session, platform::Vector2 at);

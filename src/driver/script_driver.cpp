@@ -126,17 +126,11 @@ void ScriptDriver::Drag(const ScriptCommand& command) {
 
 void ScriptDriver::Press(const ScriptCommand& command) {
     const std::string name = command.fields["button"].get<std::string>();
-    const double timeout = command.fields.value("timeout", 0.0);
-    const int patience = GameSession::FramesFor(timeout);
-    for (int waited = 0;; ++waited) {
-        auto found = FindPressable(name);
-        if (auto* pressable = std::get_if<PressableButton>(&found)) {
-            Zenthar::Click(session_, pressable->centre);
-            return;
-        }
-        if (waited >= patience) Fail(command, std::get<std::string>(found));
-        session_.Frame();
-    }
+    const auto found = AwaitPressable(session_, name, command.fields.value("timeout", 0.0));
+    if (const auto* pressable = std::get_if<PressableButton>(&found))
+        Zenthar::Click(session_, pressable->centre);
+    else
+        Fail(command, std::get<std::string>(found));
 }
 
 void ScriptDriver::Screenshot(const ScriptCommand& command) {

@@ -23,6 +23,9 @@ public:
     void Show() override;
     /// Shows the three buttons again, then hides the panel.
     void Hide() override;
+    /// A card that waits for a tap opens over the board like a dialog, and holds taps back as
+    /// one does: a tap meant for the screen before it does not close it unseen.
+    bool IsPopup() const override { return WaitsForTap(); }
 
 private:
     void SetButtonsActive(bool active) const;

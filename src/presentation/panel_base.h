@@ -23,8 +23,8 @@ public:
     /// Marks the panel hidden and deactivates its object.
     virtual void Hide();
     /// Whether the panel opens over a screen the player is already using (an end screen, a
-    /// dialog, a notice). Panels that come with their screen (the home panel, the mission
-    /// banner, tutorial cards) are not popups.
+    /// dialog, a notice, a tutorial card that waits for a tap). Panels that come with their
+    /// screen (the home panel, the mission banner) are not popups.
     virtual bool IsPopup() const { return false; }
 
     /// Makes the controls on `branch` ignore taps for kOpenTapGuardSeconds, as a popup's do when

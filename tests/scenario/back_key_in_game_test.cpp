@@ -78,8 +78,8 @@ TEST_F(BackKeyInGame, InPlayClosesTheDialogOnTopFirst) {
     ControlCanvas::instance->panelRate->Show();
     ControlCanvas::instance->panelNoNetWork->Show();
     // Past the dialogs' first moments, when they hold taps back (and the back key with them).
-    const auto states = Run(R"({"cmd":"wait","seconds":0.5},)" + kDump + "," + kBack + "," +
-                            kDump + "," + kBack + "," + kDump);
+    const auto states = Run(R"({"cmd":"wait","seconds":0.5},)" + kDump + "," + kBack + "," + kDump +
+                            "," + kBack + "," + kDump);
     ASSERT_EQ(states.size(), 3u);
     EXPECT_TRUE(Shows(states[0], "PanelNoNetWork") && Shows(states[0], "PanelRate"));
     EXPECT_FALSE(Shows(states[1], "PanelNoNetWork"));
@@ -97,8 +97,8 @@ TEST_F(BackKeyInGame, InPlayClosesATutorialCardButNotTheFirstLevelsHand) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         const auto states =
             Run(R"({"cmd":"set","key":"Level","int":4},{"cmd":"load_level","level":)" +
-                std::to_string(c.level) + R"(},{"cmd":"frames","n":2},)" + kDump + "," + kBack +
-                "," + kDump);
+                std::to_string(c.level) + R"(},{"cmd":"wait","seconds":0.5},)" + kDump + "," +
+                kBack + "," + kDump);
         ASSERT_EQ(states.size(), 2u);
         EXPECT_TRUE(Shows(states[0], "PanelTutorial"));
         EXPECT_EQ(Shows(states[1], "PanelTutorial"), !c.closes);

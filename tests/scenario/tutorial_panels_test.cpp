@@ -81,8 +81,11 @@ TEST_F(TutorialPanels, OnLevelTwoTheFirstClickAtANodeOnlyClosesThePanel) {
     const auto node = shown[0]["board"]["nodes"][1]["screen"];
     const std::string click =
         R"({"cmd":"click","x":)" + node[0].dump() + R"(,"y":)" + node[1].dump() + "}";
-    const auto closed =
-        game_->Script("[" + click + R"(,{"cmd":"dump"},)" + click + R"(,{"cmd":"dump"}])");
+    const auto held = game_->Script("[" + click + R"(,{"cmd":"dump"}])");
+    EXPECT_TRUE(Shows(held.at(0), "PanelTutorial"))
+        << "a click in the card's first moments, meant for the screen before, leaves it open";
+    const auto closed = game_->Script(R"([{"cmd":"wait","seconds":0.5},)" + click +
+                                      R"(,{"cmd":"dump"},)" + click + R"(,{"cmd":"dump"}])");
     ASSERT_EQ(closed.size(), 2u);
     EXPECT_FALSE(Shows(closed[0], "PanelTutorial"));
     EXPECT_FALSE(closed[0]["hero"]["moving"]);
@@ -114,8 +117,8 @@ TEST_F(TutorialPanels, TheLevelsThatTeachARuleShowTheirPanelUntilItsButtonCloses
         EXPECT_TRUE((ControlPanelTutorial::instance.get()->*c.panel)->isShow);
         EXPECT_TRUE(Shows(states[0], "PanelTutorial"));
         EXPECT_EQ(CornerButtonsShown(), 0);
-        const auto closed =
-            game_->Script(R"([{"cmd":"press","button":"PanelTutorial.Hide"},{"cmd":"dump"}])");
+        const auto closed = game_->Script(
+            R"([{"cmd":"press","button":"PanelTutorial.Hide","timeout":1},{"cmd":"dump"}])");
         EXPECT_FALSE(Shows(closed.at(0), "PanelTutorial"));
         EXPECT_EQ(CornerButtonsShown(), 2);
     }
@@ -135,7 +138,8 @@ TEST_F(TutorialPanels, TheFirstLevelsPictureCoversTheViewBehindTheBoard) {
 /// The screen rect of the child `name` of `parent`, or an empty one.
 platform::RectTransform::Area AreaOf(const platform::Transform& parent, const std::string& name) {
     const platform::Transform* child = parent.Find(name);
-    const auto* rect = child ? child->gameObject().GetComponent<platform::RectTransform>() : nullptr;
+    const auto* rect =
+        child ? child->gameObject().GetComponent<platform::RectTransform>() : nullptr;
     return rect ? rect->ScreenArea() : platform::RectTransform::Area{};
 }
 

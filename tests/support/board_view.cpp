@@ -34,7 +34,9 @@ bool ScreenRect::Contains(platform::Vector2 point) const {
 void CloseTutorialPanel(Zenthar::GameSession& session) {
     constexpr double kSettleSeconds = 5;
     Zenthar::Settle(session, kSettleSeconds);
-    const auto tutorial = Zenthar::FindPressable("PanelTutorial.Hide");
+    constexpr const char* kHide = "PanelTutorial.Hide";
+    if (!Zenthar::HasActiveButton(kHide)) return;
+    const auto tutorial = Zenthar::AwaitPressable(session, kHide, kSettleSeconds);
     if (const auto* hide = std::get_if<Zenthar::PressableButton>(&tutorial)) {
         Zenthar::Click(session, hide->centre);
         Zenthar::Settle(session, kSettleSeconds);
