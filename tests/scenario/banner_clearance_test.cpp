@@ -1,7 +1,7 @@
 // The banner strip along the foot of the screen against every shipped screen: the start, the
 // play screen of the first levels with their tutorial cards, the end screens and the weapon
-// gift, the dialogs, the home screen and its loading popup. No button may stand under it. Each
-// screen is saved with the strip on it under the artifacts' "banner" folder.
+// gift, the dialogs, the home screen with its quit question and loading popup. No button may stand
+// under it. Each screen is saved with the strip on it under the artifacts' "banner" folder.
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ std::string OneFight(int heroPower) {
 }
 
 bool Covers(const Area& a, const Area& b) {
-    return a.min.x <= b.min.x && a.min.y <= b.min.y &&
-           a.min.x + a.size.x >= b.min.x + b.size.x && a.min.y + a.size.y >= b.min.y + b.size.y;
+    return a.min.x <= b.min.x && a.min.y <= b.min.y && a.min.x + a.size.x >= b.min.x + b.size.x &&
+           a.min.y + a.size.y >= b.min.y + b.size.y;
 }
 
 Area WholeScreen() {
@@ -153,7 +153,9 @@ TEST_F(BannerClearance, NoButtonOfAnyShippedScreenStandsUnderTheBanner) {
         {"the home screen", R"({"cmd":"load_level","level":4},{"cmd":"frames","n":1},
             {"cmd":"press","button":"ControlCanvas.OnClick_HomeUI"})",
          nullptr},
-        {"the home save recovery notice", R"({"cmd":"frames","n":1})",
+        {"the quit question", R"({"cmd":"key","name":"Escape"})", nullptr},
+        {"the home save recovery notice",
+         R"({"cmd":"press","button":"PanelQuit.OnClick_Stay","timeout":1})",
          [] { PanelNamed("PanelSaveRecovery").Show(); }},
         {"the loading popup", R"({"cmd":"wait","seconds":7},
             {"cmd":"press","button":"PanelHomeUI.OnClick_Start"},{"cmd":"frames","n":2})",
