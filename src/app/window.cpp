@@ -1,12 +1,17 @@
 #include "app/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/base/exit_error.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "platform/render/picture_cache_disk.h"
+#include "platform/render/renderer_choice.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/input.h"
@@ -45,6 +50,46 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+/// What the accelerated renderer draws with: OpenGL's GL_RENDERER (its context is current once
+/// the renderer is made), or the name of a renderer that is not OpenGL.
+std::string AcceleratedName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::strncmp(info.name, "opengl", 6) != 0) return info.name;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+std::optional<platform::RendererKind> Forced() {
+    const char* value = SDL_getenv("POWERPATH_RENDERER");
+    if (!value || !*value) return std::nullopt;
+    const auto forced = platform::ForcedRenderer(value);
+    if (!forced)
+        platform::Log::Warning("POWERPATH_RENDERER={}: not software or accelerated, ignored",
+                               value);
+    return forced;
+}
+
+/// The accelerated renderer where a GPU draws it, else SDL's software renderer (see
+/// ChooseRenderer); POWERPATH_RENDERER forces one. Null when neither can be made.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    const auto forced = Forced();
+    if (forced != platform::RendererKind::Software) {
+        SDL_Renderer* renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer) {
+            const std::string name = AcceleratedName(renderer);
+            if (platform::ChooseRenderer(forced, name) == platform::RendererKind::Accelerated)
+                return renderer;
+            platform::Log::Info("Drawing in software: the GPU renderer runs on the CPU ({})", name);
+            SDL_DestroyRenderer(renderer);
+        }
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open() {
@@ -64,8 +109,7 @@ std::unique_ptr<Window> Window::Open() {
     if (!window)
         throw platform::EnvironmentFailure(std::string("powerpath: cannot open a window: ") +
                                            SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = CreateRenderer(window);
     if (!renderer) {
         SDL_DestroyWindow(window);
         throw platform::EnvironmentFailure(std::string("powerpath: cannot draw: ") +
@@ -81,6 +125,8 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
     // The frame is drawn at the window's own size, the game area letterboxed in it (see
     // RenderSystem): no logical size for the renderer to stretch.
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    // A windowed run keeps what it rasterises for the next start; a headless one keeps nothing.
+    platform::PictureCacheDisk::SetFolder(platform::PictureCacheDisk::DefaultFolder());
     SetIcon(window_);
 }
 

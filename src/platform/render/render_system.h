@@ -27,6 +27,8 @@ public:
     void SavePng(const std::string& file) const;
 
     TextureCache& textures() { return textures_; }
+    /// The SDL renderer it draws with.
+    SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     void DrawWorld(const DrawContext& context);
