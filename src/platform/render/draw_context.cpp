@@ -37,13 +37,14 @@ int Pixels(float length) {
 
 void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
                           Color tint, bool flipX, bool flipY) const {
-    PictureInOutput(sprite, area.ToOutput(centre), size * area.scale, degrees, tint, flipX, flipY);
+    const Vector2 drawn = size * area.scale;
+    if (tint.a <= 0 || drawn.x == 0 || drawn.y == 0) return;
+    TextureInOutput(textures->Picture(sprite, Pixels(drawn.x), Pixels(drawn.y)),
+                    area.ToOutput(centre), drawn, degrees, tint, flipX, flipY);
 }
 
-void DrawContext::PictureInOutput(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
+void DrawContext::TextureInOutput(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees,
                                   Color tint, bool flipX, bool flipY) const {
-    if (tint.a <= 0 || size.x == 0 || size.y == 0) return;
-    SDL_Texture* texture = textures->Picture(sprite, Pixels(size.x), Pixels(size.y));
     if (!texture) return;
     Tint(texture, tint);
     // A negative size mirrors, as a negative scale does.
@@ -68,6 +69,9 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& scree
     for (size_t i = 0; i < corners.size(); ++i) corners[i] = area.ToOutput(screenCorners[i]);
     const float width = (corners[1] - corners[0]).magnitude();
     const float height = (corners[3] - corners[0]).magnitude();
+    if (width == 0 || height == 0) return;
+    SDL_Texture* texture = textures->Part(sprite, Pixels(width), Pixels(height));
+    if (!texture) return;
     // A rectangle, turned or mirrored, is a copy: the software renderer copies many times
     // faster than it fills triangles.
     const Vector2 across = corners[1] - corners[0];
@@ -79,12 +83,10 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& scree
         const Vector2 edge = mirrored ? Vector2{-across.x, -across.y} : across;
         const float degrees = std::atan2(edge.y, edge.x) * 180 / static_cast<float>(M_PI);
         const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        PictureInOutput(sprite, centre, {mirrored ? -width : width, height}, -degrees, tint, false,
+        TextureInOutput(texture, centre, {mirrored ? -width : width, height}, -degrees, tint, false,
                         false);
         return;
     }
-    SDL_Texture* texture = textures->Picture(sprite, Pixels(width), Pixels(height));
-    if (!texture) return;
     // The vertices carry the tint; a shade left on the shared texture by Picture must not.
     Tint(texture, Color::White());
     const SDL_Color shade{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};

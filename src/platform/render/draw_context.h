@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace platform {
 
@@ -32,9 +33,11 @@ struct DrawContext {
     /// picture, from its left (horizontal) or bottom (vertical) edge.
     void Picture(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees, Color tint,
                  bool flipX = false, bool flipY = false) const;
-    /// A picture mapped onto any four-cornered shape: `corners` are where its top-left,
+    /// A figure's part mapped onto any four-cornered shape: `corners` are where its top-left,
     /// top-right, bottom-right and bottom-left land, so the shape may be turned, slanted or
-    /// mirrored. The picture is rasterised at the shape's size on screen.
+    /// mirrored. The part is rasterised once at a size a little above the shape's on screen (see
+    /// TextureCache::Part) and scaled from there, so an animation that grows it rasterises
+    /// nothing new on most frames.
     void Quad(const Sprite& sprite, const std::array<Vector2, 4>& corners, Color tint) const;
     /// The left `fill` part (0–1) of a picture drawn in the rectangle at `topLeft`.
     void PictureFilled(const Sprite& sprite, Vector2 topLeft, Vector2 size, float fill,
@@ -48,8 +51,8 @@ struct DrawContext {
                  Color tint, std::string_view source) const;
 
 private:
-    /// Picture with its centre and size already in output pixels.
-    void PictureInOutput(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
+    /// A texture with its centre and size already in output pixels.
+    void TextureInOutput(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees,
                          Color tint, bool flipX, bool flipY) const;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/base/exit_error.h"
+#include "platform/render/picture_cache_disk.h"
 #include "platform/render/sprite.h"
 
 namespace platform {
@@ -19,6 +20,11 @@ char kOpaqueMark = 0;
 
 // A texture unused for this many frames is freed (texts change often; pictures rarely).
 constexpr int64_t kKeepFrames = 120;
+/// A figure's part is kept through the slowest of its animations, which may not reach a size
+/// again for several seconds.
+constexpr int64_t kKeepPartFrames = 1800;
+
+int64_t rasterisations = 0;
 
 bool Opaque(SDL_Surface* surface) {
     if (!surface->format->Amask) return true;
@@ -36,9 +42,9 @@ bool Opaque(SDL_Surface* surface) {
 }
 
 template <class Map>
-void FreeUnused(Map& entries, int64_t frame) {
+void FreeUnused(Map& entries, int64_t frame, int64_t keepFrames) {
     for (auto it = entries.begin(); it != entries.end();) {
-        if (frame - it->second.lastUsed <= kKeepFrames) {
+        if (frame - it->second.lastUsed <= keepFrames) {
             ++it;
             continue;
         }
@@ -62,10 +68,24 @@ std::pair<int, int> Bucket(int width, int height) {
             std::max(1, static_cast<int>(std::lround(height * factor)))};
 }
 
+/// The next of eight sizes per doubling at or above `side`.
+int StepUp(int side) {
+    const double steps = std::ceil(std::log2(static_cast<double>(std::max(side, 1))) * 8) / 8;
+    return std::max(side, static_cast<int>(std::lround(std::exp2(steps))));
+}
+
+SDL_Surface* ToTargetFormat(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : pictures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : parts_) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : keyed_) SDL_DestroyTexture(entry.texture);
 }
 
@@ -85,9 +105,30 @@ SDL_Texture* TextureCache::Picture(const Sprite& sprite, int width, int height) 
         if (auto found = pictures_.find(key); found != pictures_.end()) return Touch(found->second);
     }
     rasterised = frame_;
-    SDL_Surface* surface = sprite.Rasterise(std::get<1>(key), std::get<2>(key));
+    return Store(pictures_[key], Rasterise(sprite, std::get<1>(key), std::get<2>(key)));
+}
+
+SDL_Texture* TextureCache::Part(const Sprite& sprite, int width, int height) {
+    if (!sprite.vector) return Picture(sprite, width, height);
+    // Each side steps on its own: a part squashed and stretched reaches few sizes either way.
+    const auto key = std::make_tuple(sprite.file, StepUp(width), StepUp(height));
+    if (auto found = parts_.find(key); found != parts_.end()) return Touch(found->second);
+    return Store(parts_[key], Rasterise(sprite, std::get<1>(key), std::get<2>(key)));
+}
+
+SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height) {
+    if (SDL_Surface* kept = PictureCacheDisk::Load(sprite, width, height)) return kept;
+    ++rasterisations;
+    SDL_Surface* surface = sprite.Rasterise(width, height);
     if (!surface) throw BadInput(sprite.file + ": cannot be drawn: " + IMG_GetError());
-    return Store(pictures_[key], surface);
+    surface = ToTargetFormat(surface);
+    // A PNG is decoded at its own size, whatever was asked: it is not worth keeping.
+    if (surface && sprite.vector) PictureCacheDisk::Store(sprite, *surface);
+    return surface;
+}
+
+int64_t TextureCache::Rasterisations() {
+    return rasterisations;
 }
 
 SDL_Texture* TextureCache::Touch(Entry& entry) {
@@ -97,11 +138,7 @@ SDL_Texture* TextureCache::Touch(Entry& entry) {
 
 SDL_Texture* TextureCache::Store(Entry& entry, SDL_Surface* surface) {
     // In the drawing target's own pixel format, a copy needs no conversion per pixel.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
+    if (surface) surface = ToTargetFormat(surface);
     entry.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     // An opaque picture (a background) is copied, not blended: much faster in software.
     if (entry.texture) {
@@ -119,8 +156,9 @@ bool TextureCache::IsOpaque(SDL_Texture* texture) {
 
 void TextureCache::EndFrame() {
     ++frame_;
-    FreeUnused(pictures_, frame_);
-    FreeUnused(keyed_, frame_);
+    FreeUnused(pictures_, frame_, kKeepFrames);
+    FreeUnused(parts_, frame_, kKeepPartFrames);
+    FreeUnused(keyed_, frame_, kKeepFrames);
     // Past the settling time an entry changes nothing; pictures made from bytes come and go.
     std::erase_if(lastRasterised_,
                   [&](const auto& last) { return frame_ - last.second >= kSettleFrames; });

@@ -24,6 +24,10 @@ public:
     /// The picture at `width` × `height` pixels (SVGs are rasterised at that size; PNGs are
     /// loaded once and scaled when drawn).
     SDL_Texture* Picture(const Sprite& sprite, int width, int height);
+    /// A figure's part drawn `width` × `height` pixels large: rasterised at the next of eight
+    /// sizes per doubling at or above that size and scaled down when drawn, and kept while the
+    /// figure plays, so an animation rasterises each part only at the few sizes it reaches.
+    SDL_Texture* Part(const Sprite& sprite, int width, int height);
     /// A texture made from the surface `make` returns (taking ownership), cached under `key`.
     template <class Make>
     SDL_Texture* Keyed(const std::string& key, Make&& make) {
@@ -37,6 +41,10 @@ public:
     /// Frees what no frame asked for in the last few frames.
     void EndFrame();
 
+    /// How many pictures every cache has rasterised (or decoded) since the program started;
+    /// pictures read back from the disk cache are not counted.
+    static int64_t Rasterisations();
+
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -44,10 +52,14 @@ private:
     };
     SDL_Texture* Touch(Entry& entry);
     SDL_Texture* Store(Entry& entry, SDL_Surface* surface);
+    /// The picture rasterised at `width` × `height`, read from the disk cache when it is there.
+    /// Throws BadInput when it cannot be drawn.
+    static SDL_Surface* Rasterise(const Sprite& sprite, int width, int height);
 
     SDL_Renderer* renderer_;
     int64_t frame_ = 0;
     std::map<std::tuple<std::string, int, int>, Entry> pictures_;
+    std::map<std::tuple<std::string, int, int>, Entry> parts_;
     std::map<std::string, Entry> keyed_;
     std::map<std::string, int64_t>
         lastRasterised_;  ///< by file: the frame of its last rasterisation
