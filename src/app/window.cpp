@@ -75,7 +75,9 @@ std::optional<platform::RendererKind> Forced() {
 /// The accelerated renderer where a GPU draws it, else SDL's software renderer (see
 /// ChooseRenderer); POWERPATH_RENDERER forces one. Null when neither can be made.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    const auto forced = Forced();
+    auto forced = Forced();
+    // Without a GPU device the probe would only load a software OpenGL to learn that it is one.
+    if (!forced && !platform::GpuDevicePresent()) forced = platform::RendererKind::Software;
     if (forced != platform::RendererKind::Software) {
         SDL_Renderer* renderer =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -87,6 +89,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
             SDL_DestroyRenderer(renderer);
         }
     }
+    // The window's own pixels, not a texture of an OpenGL renderer: SDL would otherwise load
+    // OpenGL once more to find out whether that is faster.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 

@@ -138,7 +138,8 @@ TEST(FigurePartTest, APartGrowingAndShrinkingIsRasterisedOnlyAtAFewSizesAndKept)
         }
         return TextureCache::Rasterisations() - before;
     };
-    EXPECT_LE(sweep(), 5);
+    // 60 drawn sizes; each side passes five steps, not always together.
+    EXPECT_LE(sweep(), 8);
     EXPECT_EQ(sweep(), 0);
 }
 

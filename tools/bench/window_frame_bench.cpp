@@ -59,11 +59,15 @@ struct Frames {
     double wallStart = WallSeconds();
     int64_t rasterisationsStart = platform::TextureCache::Rasterisations();
     double last = WallSeconds();
+    double cpuEnd = cpuStart;
+    int64_t rasterisationsEnd = rasterisationsStart;
 
     void Mark() {
         const double now = WallSeconds();
         ms.push_back((now - last) * 1000);
         last = now;
+        cpuEnd = CpuSeconds();
+        rasterisationsEnd = platform::TextureCache::Rasterisations();
     }
     void Report(const char* name, const Frames& floor) const {
         std::vector<double> sorted = ms;
@@ -71,10 +75,9 @@ struct Frames {
         auto at = [&](double fraction) {
             return sorted[static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1))];
         };
-        const double cpuMs = (CpuSeconds() - cpuStart) * 1000 / static_cast<double>(ms.size());
+        const double cpuMs = (cpuEnd - cpuStart) * 1000 / static_cast<double>(ms.size());
         const double gameSeconds = static_cast<double>(ms.size()) * GameSession::kFrameSeconds;
-        const double rasterised =
-            static_cast<double>(platform::TextureCache::Rasterisations() - rasterisationsStart);
+        const auto rasterised = static_cast<double>(rasterisationsEnd - rasterisationsStart);
         std::printf(
             "%-8s frames %5zu  p50 %6.2f ms  p99 %6.2f ms  worst %7.2f ms  cpu/frame %6.2f ms"
             "  rasterisations/s %6.2f  (p50 %.1fx floor)\n",

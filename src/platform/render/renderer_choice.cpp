@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -39,6 +41,20 @@ bool IsSoftwareGl(std::string_view glRenderer) {
     if (name.find_first_not_of(' ') == std::string::npos) return true;
     return std::any_of(kSoftwareNames.begin(), kSoftwareNames.end(),
                        [&](std::string_view soft) { return name.find(soft) != std::string::npos; });
+}
+
+bool GpuDevicePresent() {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error) ||
+        std::filesystem::exists("/dev/dxg", error))
+        return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
 }
 
 RendererKind ChooseRenderer(std::optional<RendererKind> forced, std::string_view glRenderer) {

@@ -19,6 +19,11 @@ std::optional<RendererKind> ForcedRenderer(std::string_view value);
 /// trusted to be fast.
 bool IsSoftwareGl(std::string_view glRenderer);
 
+/// Whether the machine shows a GPU device at all (on Linux a DRI render node, an NVIDIA device
+/// or WSL's GPU); elsewhere always true. Without one the only OpenGL is a software one, known
+/// without loading it (which alone takes tens of milliseconds and megabytes).
+bool GpuDevicePresent();
+
 /// The renderer a window uses: the forced one, else software when the accelerated renderer's
 /// OpenGL runs on the CPU (drawing through it there costs several times SDL's own software
 /// renderer), else accelerated. `glRenderer` is the accelerated renderer's GL_RENDERER, or the
