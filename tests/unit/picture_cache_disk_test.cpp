@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,28 @@ TEST_F(PictureCacheDiskTest, AFolderThatCannotBeWrittenOnlyCostsTheRasterising) 
     const auto sprite = Picture("#00ffff");
     EXPECT_EQ(RasterisedByAStart(*sprite), 1);
     EXPECT_EQ(RasterisedByAStart(*sprite), 1);
+}
+
+TEST_F(PictureCacheDiskTest, AFolderPastItsBudgetLosesTheEntriesUsedLongestAgo) {
+    const auto sprite = Picture("#ff0000");
+    RasterisedByAStart(*sprite);
+    const auto entry = std::filesystem::directory_iterator(folder.path())->path();
+    const uintmax_t entryBytes = std::filesystem::file_size(entry);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const struct {
+        const char* name;
+        std::chrono::hours age;
+    } older[] = {{"old.argb", std::chrono::hours(48)}, {"older.argb", std::chrono::hours(72)}};
+    for (const auto& file : older) {
+        std::filesystem::copy_file(entry, folder.path() / file.name);
+        std::filesystem::last_write_time(folder.path() / file.name, now - file.age);
+    }
+
+    platform::PictureCacheDisk::SetFolder(folder.path(), 2 * entryBytes);
+    EXPECT_TRUE(std::filesystem::exists(entry)) << "the entry just used stays";
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "old.argb"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "older.argb"));
+    EXPECT_EQ(RasterisedByAStart(*sprite), 0) << "what stays still reads back";
 }
 
 TEST_F(PictureCacheDiskTest, WithoutAFolderNothingIsKept) {

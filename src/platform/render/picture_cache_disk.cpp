@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -137,9 +138,42 @@ void WriteEntry(const std::filesystem::path& file, const std::string& bytes) {
     }
 }
 
+struct KeptFile {
+    std::filesystem::file_time_type used;
+    uintmax_t bytes = 0;
+    std::filesystem::path path;
+};
+
+std::vector<KeptFile> KeptFiles(const std::filesystem::path& folder) {
+    std::vector<KeptFile> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        KeptFile file{it->last_write_time(entryError), it->file_size(entryError), it->path()};
+        if (!entryError) files.push_back(std::move(file));
+    }
+    return files;
+}
+
+/// Removes the entries used longest ago (a read renews an entry's time) until the folder holds
+/// no more than `budget` bytes.
+void Trim(const std::filesystem::path& folder, uintmax_t budget) {
+    std::vector<KeptFile> files = KeptFiles(folder);
+    uintmax_t total = 0;
+    for (const KeptFile& file : files) total += file.bytes;
+    std::sort(files.begin(), files.end(),
+              [](const KeptFile& a, const KeptFile& b) { return a.used < b.used; });
+    std::error_code error;
+    for (auto file = files.begin(); total > budget && file != files.end(); ++file)
+        if (std::filesystem::remove(file->path, error)) total -= file->bytes;
+}
+
 }  // namespace
 
-void SetFolder(std::optional<std::filesystem::path> folder) {
+void SetFolder(std::optional<std::filesystem::path> folder, uintmax_t budget) {
+    if (folder) Trim(*folder, budget);
     Folder() = std::move(folder);
 }
 
@@ -156,6 +190,8 @@ SDL_Surface* Load(const Sprite& sprite, int width, int height) {
     if (!file) return nullptr;
     const auto pixels = ReadEntry(*file, width, height);
     if (!pixels) return nullptr;
+    std::error_code error;
+    std::filesystem::last_write_time(*file, std::filesystem::file_time_type::clock::now(), error);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -15,8 +16,13 @@ struct Sprite;
 /// folder that cannot be written only costs the time to rasterise.
 namespace PictureCacheDisk {
 
+/// The most the folder holds; past it, the entries used longest ago are removed.
+constexpr uintmax_t kBudgetBytes = uintmax_t{128} << 20;
+
 /// Where entries are kept; nothing (the default, as in headless runs and tests) keeps none.
-void SetFolder(std::optional<std::filesystem::path> folder);
+/// A folder given is trimmed to `budget` bytes first, so sizes a window will never draw again
+/// do not fill the disk over the runs.
+void SetFolder(std::optional<std::filesystem::path> folder, uintmax_t budget = kBudgetBytes);
 /// The folder of a windowed run: POWERPATH_CACHE_DIR, else $XDG_CACHE_HOME/powerpath, else
 /// ~/.cache/powerpath; nothing when none of them is set.
 std::optional<std::filesystem::path> DefaultFolder();
