@@ -26,7 +26,7 @@ class Tweens;
 /// A frame: queued pointer events; the fixed physics steps due and their contact reports;
 /// Start of new components (and of what those Starts build), Update; routines, delayed calls and
 /// tweens whose time has come, with HTTP completions and posted calls; LateUpdate; removals; a
-/// pending scene switch; the settings flush.
+/// pending scene switch with the new scene's Starts; the settings flush.
 class Engine {
 public:
     Engine();
