@@ -60,21 +60,33 @@ void UseServiceSettings(VeloNetWork::ServiceSettings settings) {
     VeloNetWork::ServiceSettings::Set(std::move(settings));
 }
 
-/// The window's own loop: real time, one frame per display refresh.
+/// The next frame's deadline after `deadline`, `period` apart: a frame that ran late skips the
+/// deadlines it missed, so the frames after it keep to the same beat.
+uint64_t NextDeadline(uint64_t deadline, uint64_t now, uint64_t period) {
+    deadline += period;
+    if (now >= deadline) deadline += (now - deadline) / period * period + period;
+    return deadline;
+}
+
+/// The window's own loop: real time, frames presented to a fixed beat. Each frame waits for its
+/// deadline rather than for a frame's length after it began, so a frame that costs more to draw
+/// does not move the ones after it.
 void Play(GameSession& session, Window& window) {
     platform::Audio::StopRecording();
     session.Start();
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const auto period = static_cast<uint64_t>(GameSession::kFrameSeconds * frequency);
     uint64_t last = SDL_GetPerformanceCounter();
+    uint64_t deadline = last;
     // Until the player closes the window or confirms a quit in the game.
     while (window.PumpEvents(session.engine()) && !platform::Application::TakeQuitRequest()) {
         const uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+        const double seconds = static_cast<double>(now - last) / frequency;
         last = now;
         session.Frame(std::min(seconds, 0.1));
-        const double spent =
-            static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
-        if (spent < GameSession::kFrameSeconds)
-            SDL_Delay(static_cast<uint32_t>((GameSession::kFrameSeconds - spent) * 1000));
+        const uint64_t done = SDL_GetPerformanceCounter();
+        deadline = NextDeadline(deadline, done, period);
+        SDL_Delay(static_cast<uint32_t>((deadline - done) * 1000 / frequency));
     }
 }
 

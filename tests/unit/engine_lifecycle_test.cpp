@@ -145,6 +145,78 @@ TEST_F(Lifecycle, DeactivationDisablesTheObjectAndItsActiveChildren) {
               (Log{"parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, WhoUpdatesFollowsEveryChangeOfLifeDuringAnUpdate) {
+    struct Case {
+        const char* name;
+        bool startsEnabled;
+        std::function<void(Recorder& b, GameObject& shelf)> change;  ///< during a's Update
+        Log b;  ///< b's hooks over that frame and the next
+    };
+    const Case cases[] = {
+        {"disabled", true, [](Recorder& b, GameObject&) { b.SetEnabled(false); }, {"b.OnDisable"}},
+        {"enabled",
+         false,
+         [](Recorder& b, GameObject&) { b.SetEnabled(true); },
+         {"b.OnEnable", "b.Update", "b.LateUpdate", "b.Update", "b.LateUpdate"}},
+        {"its object deactivated",
+         true,
+         [](Recorder& b, GameObject&) { b.gameObject().SetActive(false); },
+         {"b.OnDisable"}},
+        {"its object put under an inactive parent",
+         true,
+         [](Recorder& b, GameObject& shelf) { b.transform().SetParent(&shelf.transform()); },
+         {"b.OnDisable"}},
+        {"its object destroyed",
+         true,
+         [](Recorder& b, GameObject&) { Destroy(&b.gameObject()); },
+         {"b.OnDisable", "b.OnDestroy"}},
+        {"destroyed alone",
+         true,
+         [](Recorder& b, GameObject&) { Destroy(&b); },
+         {"b.Update", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameObject* shelf = GameObject::Create("shelf");
+        shelf->SetActive(false);
+        Recorder* a = Record(GameObject::Create("a"), "a");
+        GameObject* bObject = GameObject::Create("b");
+        const Ref<Recorder> b = Record(bObject, "b");
+        const Ref<GameObject> bObjectRef = bObject;
+        Frames(1);  // both have started
+        b->SetEnabled(row.startsEnabled);
+        Taken();
+
+        a->on["Update"] = [&, done = false]() mutable {
+            if (!std::exchange(done, true)) row.change(*b, *shelf);
+        };
+        Frames(2);
+        EXPECT_EQ(Of("b"), row.b);
+        EXPECT_EQ(Of("a"), (Log{"a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+        a->on.clear();
+        Destroy(shelf);
+        Destroy(&a->gameObject());
+        Destroy(bObjectRef.get());
+        Frames(1);
+        Taken();
+    }
+}
+
+TEST_F(Lifecycle, AnObjectActiveAgainUpdatesInItsOldPlaceWithoutASecondStart) {
+    Record(GameObject::Create("first"), "a");
+    GameObject* second = GameObject::Create("second");
+    Record(second, "b");
+    Record(GameObject::Create("third"), "c");
+    Frames(1);
+    second->SetActive(false);
+    second->SetActive(true);
+    Taken();
+
+    Frames(1);
+    EXPECT_EQ(Taken(), (Log{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                            "c.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, APartHiddenWhileItsPanelOpensStaysAsleep) {
     GameObject* panel = GameObject::Create("panel");
     panel->SetActive(false);

@@ -52,6 +52,31 @@ protected:
     testing_support::EngineFixture world;
 };
 
+/// Notes its Start, and builds a part that notes its own.
+class Builder : public platform::Component {
+public:
+    explicit Builder(std::string& starts) : starts_(starts) {}
+    void Start() override {
+        starts_ += "builder ";
+        if (builds_) GameObject::Create("part")->AddComponent<Builder>(starts_)->builds_ = false;
+    }
+
+private:
+    std::string& starts_;
+    bool builds_ = true;
+};
+
+TEST_F(Scenes, ANewScenesStartsRunInTheFrameThatBuildsItBeforeItIsDrawn) {
+    static std::string starts;
+    const std::string workshop = "SceneManagerTest.Workshop";
+    SceneManager::Register(workshop,
+                           [] { GameObject::Create("bench")->AddComponent<Builder>(starts); });
+    starts.clear();
+    SceneManager::LoadScene(workshop);
+    Frames(1);
+    EXPECT_EQ(starts, "builder builder ") << "the scene's Start and the Start of what it built";
+}
+
 TEST_F(Scenes, LoadSceneSwitchesAtTheEndOfTheFrameAndKeepsOnlyTheKeptObjects) {
     const Ref<GameObject> pier = Find("pier");
     ASSERT_TRUE(pier);

@@ -1,13 +1,35 @@
 #include "platform/audio/audio.h"
 
+#include <chrono>
 #include <memory>
+
+#include "platform/base/log.h"
 
 namespace platform::Audio {
 namespace {
 
-std::unique_ptr<RecordingAudioBackend>& Recorder() {
-    static auto recorder = std::make_unique<RecordingAudioBackend>();
-    return recorder;
+std::future<OpenedOutput>& Opening() {
+    static std::future<OpenedOutput> opening;
+    return opening;
+}
+
+/// Takes the opened output on the main thread, which owns the record and the log.
+void TakeOpened(RecordingAudioBackend& recorder) {
+    std::future<OpenedOutput>& opening = Opening();
+    if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    OpenedOutput opened = opening.get();
+    if (!opened.output) {
+        Log::Warning("Audio device unavailable: {}", opened.failure);
+        return;
+    }
+    recorder.SetOutput(std::move(opened.output));
+}
+
+RecordingAudioBackend* Recorder() {
+    static RecordingAudioBackend recorder;
+    TakeOpened(recorder);
+    return &recorder;
 }
 
 }  // namespace
@@ -16,8 +38,8 @@ AudioBackend& Output() {
     return *Recorder();
 }
 
-void PlayThrough(std::unique_ptr<AudioBackend> output) {
-    Recorder() = std::make_unique<RecordingAudioBackend>(std::move(output));
+void PlayThroughOnceOpen(std::future<OpenedOutput> opening) {
+    Opening() = std::move(opening);
 }
 
 void Preload(const AudioClipPtr& clip) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/recording_audio_backend.h"
@@ -10,9 +12,17 @@ namespace platform::Audio {
 /// audio_device.h) it plays nothing and only records, as headless runs and tests want.
 AudioBackend& Output();
 
-/// Plays through `output` from now on, still keeping the record. Called once, at launch, before
-/// any player opens.
-void PlayThrough(std::unique_ptr<AudioBackend> output);
+/// What opening an output gave: the output, or why there is none.
+struct OpenedOutput {
+    std::unique_ptr<AudioBackend> output;
+    std::string failure;
+};
+
+/// Plays through the output `opening` yields once it is ready (looked at whenever a sound is asked
+/// for), still keeping the record: the players already open move onto it, and those still
+/// sounding start there again. Until then, and for good when it yields none (logged as "Audio
+/// device unavailable: <reason>"), sounds are only recorded. Called once, at launch.
+void PlayThroughOnceOpen(std::future<OpenedOutput> opening);
 
 /// The clip is going to play: with a sound device, its samples are made in the background.
 void Preload(const AudioClipPtr& clip);

@@ -1,21 +1,19 @@
 #include "platform/audio/audio_device.h"
 
-#include <string>
+#include <future>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/mixer_audio_backend.h"
-#include "platform/base/log.h"
 
 namespace platform::Audio {
 
 void OpenDevice() {
-    std::string failure;
-    std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open(failure);
-    if (!mixer) {
-        Log::Warning("Audio device unavailable: {}", failure);
-        return;
-    }
-    PlayThrough(std::move(mixer));
+    // Looking for a device that is not there can take a tenth of a second and more.
+    PlayThroughOnceOpen(std::async(std::launch::async, [] {
+        OpenedOutput opened;
+        opened.output = MixerAudioBackend::Open(opened.failure);
+        return opened;
+    }));
 }
 
 }  // namespace platform::Audio

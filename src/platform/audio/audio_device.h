@@ -2,9 +2,10 @@
 
 namespace platform::Audio {
 
-/// Plays through the sound device from now on (SDL2_mixer), still keeping the record. When the
-/// device does not open, logs "Audio device unavailable: <reason>" once and goes on recording
-/// only. Called once, at launch, before any player opens.
+/// Opens the sound device (SDL2_mixer) on a thread of its own and plays through it once it is
+/// open, still keeping the record (see PlayThroughOnceOpen): the first frames never wait for it.
+/// When the device does not open, logs "Audio device unavailable: <reason>" once and goes on
+/// recording only. Called once, at launch, after the window opened.
 void OpenDevice();
 
 }  // namespace platform::Audio

@@ -43,7 +43,7 @@ void RecordingAudioBackend::Play(PlayerId player, const PlayerSettings& settings
     if (!found) return;
     Note(AudioRecordEntry::Op::Play, found->name, settings);
     found->sounding = true;
-    found->loop = settings.loop;
+    found->settings = settings;
     found->endsAt = Now() + (settings.clip ? settings.clip->length() : 0);
     if (output_) output_->Play(found->outputId, settings);
 }
@@ -68,7 +68,19 @@ bool RecordingAudioBackend::IsPlaying(PlayerId player) const {
     const auto found = players_.find(player);
     if (found == players_.end()) return false;
     if (output_) return output_->IsPlaying(found->second.outputId);
-    return found->second.sounding && (found->second.loop || Now() < found->second.endsAt);
+    return SoundsByTheClock(found->second);
+}
+
+void RecordingAudioBackend::SetOutput(std::unique_ptr<AudioBackend> output) {
+    output_ = std::move(output);
+    for (auto& [id, player] : players_) {
+        player.outputId = output_->OpenPlayer(player.name);
+        if (SoundsByTheClock(player)) output_->Play(player.outputId, player.settings);
+    }
+}
+
+bool RecordingAudioBackend::SoundsByTheClock(const Player& player) const {
+    return player.sounding && (player.settings.loop || Now() < player.endsAt);
 }
 
 std::vector<AudioRecordEntry> RecordingAudioBackend::TakeRecord() {

@@ -35,6 +35,9 @@ public:
 
     /// The requests since the last call, oldest first.
     std::vector<AudioRecordEntry> TakeRecord();
+    /// Passes every request on to `output` from now on: the open players move onto it, and those
+    /// still sounding by the clock start there again.
+    void SetOutput(std::unique_ptr<AudioBackend> output);
     /// Nobody will read the record (a player at the window): stop keeping it.
     void StopRecording() { recording_ = false; }
 
@@ -43,12 +46,13 @@ private:
         std::string name;
         PlayerId outputId = -1;
         bool sounding = false;
-        bool loop = false;
-        double endsAt = 0;  ///< unscaled game time at which a clip played once runs out
+        PlayerSettings settings = {};  ///< as last played
+        double endsAt = 0;        ///< unscaled game time at which a clip played once runs out
     };
 
     void Note(AudioRecordEntry::Op op, const std::string& player, const PlayerSettings& settings);
     Player* Find(PlayerId player);
+    bool SoundsByTheClock(const Player& player) const;
 
     std::unique_ptr<AudioBackend> output_;
     std::map<PlayerId, Player> players_;

@@ -15,10 +15,17 @@ void Component::SetEnabled(bool value) {
     if (!gameObject_->activeInHierarchy()) return;
     if (value) {
         Engine::Current().Activate(*this);
-    } else if (live_) {
-        live_ = false;
-        OnDisable();
+    } else {
+        Engine::Current().Disable(*this);
     }
+}
+
+void Component::Update() {
+    updates_ = false;
+}
+
+void Component::LateUpdate() {
+    lateUpdates_ = false;
 }
 
 RoutineHandle Component::StartCoroutine(Coroutine routine) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,8 +49,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -74,6 +75,11 @@ private:
     bool removed_ = false;  ///< destroyed: no more hooks
     bool held_ = false;     ///< built inside Engine::Construct, Awake not yet due
     bool pendingDestroy_ = false;
+    /// The hooks this component overrides, as far as the engine knows: the default Update and
+    /// LateUpdate clear their flag on their first call, and the engine stops calling them.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
+    uint64_t order_ = 0;  ///< when it was added, among every component: the order of its hooks
 };
 
 }  // namespace platform

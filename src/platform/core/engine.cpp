@@ -62,7 +62,8 @@ void Engine::RunFrame(double unscaledDelta) {
     DestroyDue();
     UpdateAll(/*late=*/true);
     RemovePending();
-    scenes_->EndOfFrame();
+    // A new scene's Starts run now, so that its first drawn frame shows it built.
+    if (scenes_->EndOfFrame()) StartNew();
     if (SettingsStore* store = SettingsStore::Current(); store && store->IsDirty()) store->Flush();
     clock_.EndFrame();
 }
@@ -96,6 +97,7 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::Register(Component& component) {
+    component.order_ = nextOrder_++;
     components_.push_back(&component);
     if (constructionDepth_ > 0) {
         component.held_ = true;
@@ -116,16 +118,36 @@ void Engine::Activate(Component& component) {
     }
     if (component.enabled_ && !component.live_) {
         component.live_ = true;
+        Listen(component);
         component.OnEnable();
     }
 }
 
+void Engine::Disable(Component& component) {
+    if (!component.live_) return;
+    component.live_ = false;
+    Unlisten(component);
+    component.OnDisable();
+}
+
 void Engine::Deactivate(Component& component) {
-    if (component.live_) {
-        component.live_ = false;
-        component.OnDisable();
-    }
+    Disable(component);
     scheduler_->StopAll(component);
+}
+
+void Engine::Listen(Component& component) {
+    if (!component.started_) {
+        unstarted_[component.order_] = &component;
+        return;
+    }
+    if (component.updates_) updating_[component.order_] = &component;
+    if (component.lateUpdates_) lateUpdating_[component.order_] = &component;
+}
+
+void Engine::Unlisten(Component& component) {
+    unstarted_.erase(component.order_);
+    updating_.erase(component.order_);
+    lateUpdating_.erase(component.order_);
 }
 
 void Engine::Destroy(Object* object, float delay) {
@@ -162,25 +184,38 @@ void Engine::AwakenHeld() {
 }
 
 void Engine::StartNew() {
-    // What a Start builds (a board, its encounters) starts in the same frame, before any Update.
-    for (size_t begin = 0, end = components_.size(); begin < end;
-         begin = end, end = components_.size()) {
-        for (size_t i = begin; i < end; ++i) {
-            Component& component = *components_[i];
-            if (!component.live_ || component.started_ || component.removed_) continue;
+    // What a Start builds (a board, its encounters) starts in the same frame, before any Update:
+    // each pass takes the components added before it began, in the order they were added; one
+    // that goes live behind the pass waits for the next frame.
+    for (uint64_t begin = 0, end = nextOrder_; begin < end; begin = end, end = nextOrder_) {
+        for (auto next = unstarted_.lower_bound(begin);
+             next != unstarted_.end() && next->first < end; next = unstarted_.upper_bound(begin)) {
+            begin = next->first;
+            Component& component = *next->second;
+            unstarted_.erase(next);
             component.started_ = true;
+            Listen(component);
             component.Start();
         }
     }
 }
 
 void Engine::UpdateAll(bool late) {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component& component = *components_[i];
-        if (!component.live_ || !component.started_ || component.removed_) continue;
-        if (component.gameObject().pendingDestroy_) continue;
-        late ? component.LateUpdate() : component.Update();
+    // Components added during the pass wait for the next frame. By order, not by iterator: a
+    // hook may disable, add or remove others.
+    auto& listening = late ? lateUpdating_ : updating_;
+    const uint64_t end = nextOrder_;
+    for (auto next = listening.begin(); next != listening.end() && next->first < end;) {
+        const uint64_t order = next->first;
+        Component& component = *next->second;
+        if (!component.gameObject().pendingDestroy_)
+            late ? component.LateUpdate() : component.Update();
+        // The default hook cleared its flag: this component has none of its own.
+        if (const auto called = listening.find(order); called != listening.end()) {
+            const Component& still = *called->second;
+            if (!(late ? still.lateUpdates_ : still.updates_)) listening.erase(called);
+        }
+        next = listening.upper_bound(order);
     }
 }
 
@@ -231,10 +266,7 @@ void Engine::Remove(GameObject& object) {
 void Engine::RemoveComponent(Component& component) {
     if (!component.removed_) {
         component.removed_ = true;
-        if (component.live_) {
-            component.live_ = false;
-            component.OnDisable();
-        }
+        Disable(component);
         if (component.awoken_) component.OnDestroy();
         scheduler_->StopAll(component);
         scheduler_->DropCalls(component);

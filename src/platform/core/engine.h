@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,7 @@ class Tweens;
 /// A frame: queued pointer events; the fixed physics steps due and their contact reports;
 /// Start of new components (and of what those Starts build), Update; routines, delayed calls and
 /// tweens whose time has come, with HTTP completions and posted calls; LateUpdate; removals; a
-/// pending scene switch; the settings flush.
+/// pending scene switch with the new scene's Starts; the settings flush.
 class Engine {
 public:
     Engine();
@@ -77,6 +78,8 @@ public:
     GameObject* Adopt(std::unique_ptr<GameObject> object);
     void Register(Component& component);
     void Activate(Component& component);
+    /// The component stops being live (OnDisable) but keeps its routines: it was disabled.
+    void Disable(Component& component);
     void Deactivate(Component& component);
     void Destroy(Object* object, float delay);
     /// Removes every object of the active scene at once (a scene switch).
@@ -87,6 +90,8 @@ private:
     void RunPosted();
     void StartNew();
     void UpdateAll(bool late);
+    void Listen(Component& component);
+    void Unlisten(Component& component);
     void DestroyDue();
     void RemovePending();
     void MarkDoomed(GameObject& object);
@@ -103,6 +108,12 @@ private:
     std::vector<std::function<void()>> posted_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The live components by the order they were added, so that each pass visits only those it
+    // calls: live and not started yet, and started with an Update or a LateUpdate of their own.
+    std::map<uint64_t, Component*> unstarted_;
+    std::map<uint64_t, Component*> updating_;
+    std::map<uint64_t, Component*> lateUpdating_;
+    uint64_t nextOrder_ = 0;
     std::vector<Component*> held_;  ///< built inside Construct, waiting for Awake
     int constructionDepth_ = 0;
     struct TimedDestroy {

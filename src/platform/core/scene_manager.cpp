@@ -56,7 +56,7 @@ void SceneManager::SetBackgroundLoadFrames(int frames) {
     Active().framesToLoad_ = frames;
 }
 
-void SceneManager::EndOfFrame() {
+bool SceneManager::EndOfFrame() {
     if (background_ && pending_.empty()) {
         // The scene is built on activation; until then the load only counts its frames.
         backgroundFrames_ = std::min(backgroundFrames_ + 1, framesToLoad_);
@@ -65,7 +65,7 @@ void SceneManager::EndOfFrame() {
         background_->progress = ready ? 0.9f : 0.9f * backgroundFrames_ / framesToLoad_;
         if (ready && background_->allowSceneActivation) pending_ = backgroundName_;
     }
-    if (pending_.empty()) return;
+    if (pending_.empty()) return false;
     const std::string name = std::exchange(pending_, {});
     Switch(name);
     if (background_ && backgroundName_ == name) {
@@ -73,6 +73,7 @@ void SceneManager::EndOfFrame() {
         background_->isDone = true;
         background_.reset();
     }
+    return true;
 }
 
 void SceneManager::Switch(const std::string& name) {

@@ -42,8 +42,9 @@ public:
     static void SetBackgroundLoadFrames(int frames);
 
     // Engine side.
-    /// Called at the end of every frame: advances background loads and performs a pending switch.
-    void EndOfFrame();
+    /// Called at the end of every frame: advances background loads and performs a pending switch;
+    /// whether it switched.
+    bool EndOfFrame();
     const std::string& activeName() const { return active_; }
     bool switchPending() const { return !pending_.empty(); }
 

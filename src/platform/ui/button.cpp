@@ -29,7 +29,7 @@ void Button::LateUpdate() {
     Graphic* graphic = targetGraphic.get();
     if (!graphic) return;
     // A hold on taps leaves the look alone: only a disabled button is greyed.
-    const bool enabled = interactable_ && CanvasGroup::EnabledAt(gameObject());
+    const bool enabled = interactable_ && groups_.EnabledAt(gameObject());
     graphic->transitionTint = !enabled ? kDisabled : pressed_ ? kPressed : Color::White();
 }
 

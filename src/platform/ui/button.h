@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/pointer.h"
 
 namespace platform {
@@ -39,6 +40,7 @@ private:
     bool interactable_ = true;
     bool pressed_ = false;
     Event<> onClick_;
+    CanvasGroupChain groups_;
 };
 
 }  // namespace platform

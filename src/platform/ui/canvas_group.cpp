@@ -49,9 +49,18 @@ bool CanvasGroup::InteractableAt(const GameObject& object) {
     return interactable;
 }
 
-bool CanvasGroup::EnabledAt(const GameObject& object) {
+bool CanvasGroupChain::EnabledAt(const GameObject& object) {
+    if (object_ != &object || version_ != GameObject::HierarchyVersion()) {
+        groups_.clear();
+        for (const Transform* at = &object.transform(); at; at = at->parent())
+            for (const auto& component : at->gameObject().components())
+                if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
+                    groups_.push_back(group);
+        object_ = &object;
+        version_ = GameObject::HierarchyVersion();
+    }
     bool enabled = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { enabled &= group.interactable; });
+    for (const CanvasGroup* group : groups_) enabled &= !group->enabled() || group->interactable;
     return enabled;
 }
 

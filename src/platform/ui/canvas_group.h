@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -30,9 +31,6 @@ public:
     /// Whether every enabled group from `object` up is interactable and none holds taps back:
     /// whether a control there acts on a tap now.
     static bool InteractableAt(const GameObject& object);
-    /// Whether every enabled group from `object` up is interactable, holding taps or not: whether
-    /// a control there looks enabled.
-    static bool EnabledAt(const GameObject& object);
     static bool BlocksRaycastsAt(const GameObject& object);
 
 private:
@@ -42,6 +40,20 @@ private:
     int64_t heldFrame_ = -1;
     float heldSeconds_ = 0;
     float heldSince_ = -1;
+};
+
+/// The canvas groups from an object up to the root, looked for again only when the hierarchy
+/// changes: for a control that asks every frame.
+class CanvasGroupChain {
+public:
+    /// Whether every enabled group from `object` up is interactable, holding taps or not: whether
+    /// a control there looks enabled.
+    bool EnabledAt(const GameObject& object);
+
+private:
+    std::vector<const CanvasGroup*> groups_;  ///< enabled or not: enabling bumps no version
+    const GameObject* object_ = nullptr;
+    uint64_t version_ = 0;
 };
 
 }  // namespace platform
