@@ -44,6 +44,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {SafeDivide(worldScale.x, parentScale.x),
                        SafeDivide(worldScale.y, parentScale.y),
                        SafeDivide(worldScale.z, parentScale.z)};
+        ++changes_;
     }
     ++GameObject::hierarchyVersion_;
     gameObject_.OnParentChanged(wasActive);
@@ -73,6 +74,13 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    ++changes_;
+}
+
+uint64_t Transform::ChainChanges() const {
+    uint64_t sum = 0;
+    for (const Transform* at = this; at; at = at->parent_) sum += at->changes_;
+    return sum;
 }
 
 float Transform::eulerZ() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +35,20 @@ public:
     int GetSiblingIndex() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPosition_ = value;
+        ++changes_;
+    }
     Vector3 localEulerAngles() const { return localEulerAngles_; }
-    void SetLocalEulerAngles(Vector3 value) { localEulerAngles_ = value; }
+    void SetLocalEulerAngles(Vector3 value) {
+        localEulerAngles_ = value;
+        ++changes_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    void SetLocalScale(Vector3 value) {
+        localScale_ = value;
+        ++changes_;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -48,6 +58,10 @@ public:
     Vector3 lossyScale() const;
 
     /// A point of this object's local space in world space, and back.
+    /// How many times this transform's own position, rotation or scale has been set; summed up
+    /// the chain to the root: the same sum on the same hierarchy means nothing above or here moved.
+    uint64_t ChainChanges() const;
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
@@ -60,6 +74,7 @@ private:
     Vector3 localPosition_;
     Vector3 localEulerAngles_;
     Vector3 localScale_{1, 1, 1};
+    uint64_t changes_ = 0;
 };
 
 }  // namespace platform

@@ -53,12 +53,24 @@ private:
     friend class ContactReports;
     friend struct Physics2D;
 
-    /// What a fixture was built from; a different one means building it again.
+    /// What a placement was worked out from: the same again means it cannot have moved.
+    struct Stamp {
+        const b2Body* body = nullptr;
+        uint64_t chainChanges = UINT64_MAX;  ///< the transforms' changes up to the root
+        uint64_t hierarchy = UINT64_MAX;
+        int version = -1;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    /// What a fixture was built from; a different body, placement or version means building it
+    /// again.
     struct Build {
         const b2Body* body = nullptr;
         ShapePlacement placement;
         int version = -1;
-        friend bool operator==(const Build&, const Build&) = default;
+        Stamp stamp;
+        bool SameFixture(const Build& other) const {
+            return body == other.body && placement == other.placement && version == other.version;
+        }
     };
 
     void OnEnable() final;

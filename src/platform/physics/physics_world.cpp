@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/box2d_conversions.h"
 #include "platform/physics/collider_2d.h"
@@ -153,9 +154,17 @@ void PhysicsWorld::Prepare(Rigidbody2D& rigidbody) {
 void PhysicsWorld::Refit(Collider2D& collider) {
     Rigidbody2D* host = HostOf(collider);
     b2Body& body = host ? *host->body_ : *ground_;
-    const Collider2D::Build wanted{
-        &body, collider.PlacementUnder(host ? &host->transform() : nullptr), collider.version_};
-    if (wanted == collider.built_) return;
+    const Collider2D::Stamp stamp{&body, collider.transform().ChainChanges(),
+                                  GameObject::HierarchyVersion(), collider.version_};
+    // Working the placement out walks and turns every transform above: skip it when none moved.
+    if (stamp == collider.built_.stamp) return;
+    const Collider2D::Build wanted{&body,
+                                   collider.PlacementUnder(host ? &host->transform() : nullptr),
+                                   collider.version_, stamp};
+    if (wanted.SameFixture(collider.built_)) {
+        collider.built_.stamp = stamp;
+        return;
+    }
     DestroyFixture(collider);
     collider.built_ = wanted;
     const std::unique_ptr<b2Shape> shape = collider.MakeShape(wanted.placement);
