@@ -1,9 +1,8 @@
 #include "telemetry/cs_message.h"
 
-#include <openssl/evp.h>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/io/digest.h"
 #include "platform/io/json_line.h"
 #include "platform/os/device.h"
 #include "telemetry/net_manager.h"
@@ -33,16 +32,7 @@ void CSMessage::Send(const std::string& url, bool isRequiredHeader, WebCallback 
 }
 
 std::string CSMessage::GenMD5Hash(std::string_view input) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(input.data(), input.size(), digest, &length, EVP_md5(), nullptr);
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kDigits[digest[i] >> 4];
-        hex += kDigits[digest[i] & 0xF];
-    }
-    return hex;
+    return platform::Md5Hex(input);
 }
 
 }  // namespace VeloNetWork

@@ -1,7 +1,6 @@
 #include "platform/render/picture_cache_disk.h"
 
 #include <SDL.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/io/digest.h"
 #include "platform/io/resources.h"
 #include "platform/render/sprite.h"
 
@@ -37,16 +37,6 @@ std::optional<std::string> Environment(const char* name) {
     return value;
 }
 
-std::string Hex(const unsigned char* bytes, unsigned int size) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) {
-        hex += kDigits[bytes[i] >> 4];
-        hex += kDigits[bytes[i] & 15];
-    }
-    return hex;
-}
-
 /// SHA-256 of the picture's encoded bytes, worked out once for each file. Empty when the file
 /// cannot be read: such a picture is not kept.
 const std::string& ContentDigest(const Sprite& sprite) {
@@ -59,10 +49,7 @@ const std::string& ContentDigest(const Sprite& sprite) {
     } catch (const std::exception&) {
         return slot->second;
     }
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) == 1)
-        slot->second = Hex(digest.data(), size);
+    slot->second = Sha256Hex(bytes);
     return slot->second;
 }
 
