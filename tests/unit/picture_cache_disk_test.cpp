@@ -70,11 +70,10 @@ TEST_F(PictureCacheDiskTest, ASecondStartReadsThePictureBackInsteadOfRasterising
     EXPECT_EQ(RasterisedByAStart(*sprite), 0);
 
     SDL_Surface* kept = Load(*sprite, 60, 40);
-    SDL_Surface* fresh =
-        SDL_ConvertSurfaceFormat(sprite->Rasterise(60, 40), SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* rasterised = sprite->Rasterise(60, 40);
+    SDL_Surface* fresh = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
     EXPECT_TRUE(SamePixels(kept, fresh));
-    SDL_FreeSurface(kept);
-    SDL_FreeSurface(fresh);
+    for (SDL_Surface* surface : {kept, rasterised, fresh}) SDL_FreeSurface(surface);
     // Another size, or other content at the same size, is another entry.
     EXPECT_EQ(Load(*sprite, 61, 40), nullptr);
     EXPECT_EQ(RasterisedByAStart(*Picture("#0000ff")), 1);

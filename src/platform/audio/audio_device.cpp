@@ -1,5 +1,7 @@
 #include "platform/audio/audio_device.h"
 
+#include <SDL.h>
+
 #include <future>
 
 #include "platform/audio/audio.h"
@@ -12,6 +14,8 @@ void OpenDevice() {
     PlayThroughOnceOpen(std::async(std::launch::async, [] {
         OpenedOutput opened;
         opened.output = MixerAudioBackend::Open(opened.failure);
+        // SDL keeps its error text per thread; a thread SDL did not make frees it itself.
+        SDL_TLSCleanup();
         return opened;
     }));
 }
