@@ -52,8 +52,16 @@ struct BoardVerdict {
     nlohmann::ordered_json Line() const;
 };
 
-/// Plays the board in the session: its hint path first, then every route depth first.
+/// Plays the board in the session: every route depth first, each branch point's later ways out
+/// taken from a copy of the game made there, and the hint path read from those routes (played
+/// on its own only when they do not show where it ends).
 BoardVerdict ValidateBoard(GameSession& session, const BoardUnderTest& board, uint64_t seed);
+
+/// The same verdict found the plain way, the reference ValidateBoard is checked against: the
+/// hint path played from a fresh start, then every route, each replaying the taps it shares with
+/// the one before from a fresh start.
+BoardVerdict ValidateBoardByReplay(GameSession& session, const BoardUnderTest& board,
+                                   uint64_t seed);
 
 /// Validates the boards in one session over a store in memory: a line per board on `out`, and a
 /// line per failing board on `err` naming it and why. Returns the exit status: 0 when every
