@@ -32,6 +32,7 @@ PlayState EndState() {
 }  // namespace
 
 PlayState BoardPlay::Restart() {
+    startedAt_ = session_.engine().clock().unscaledTime();
     session_.store().DeleteAll();
     LevelConfig::_LevelConfig();
     platform::Random::Seed(seed_);
@@ -61,6 +62,10 @@ PlayState BoardPlay::Tap(int id) {
     if (!move || !node || !move->AcceptsTap(*node) || !PressReaches(*node)) return PlayState::Stuck;
     PressNode(session_, *node);
     return Settle();
+}
+
+double BoardPlay::SecondsSinceStart() const {
+    return session_.engine().clock().unscaledTime() - startedAt_;
 }
 
 PlayState BoardPlay::AwaitEnd() {

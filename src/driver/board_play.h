@@ -35,6 +35,8 @@ public:
     std::vector<int> AcceptedTaps() const;
     /// Taps the node and settles; Stuck when the tap would not be taken.
     PlayState Tap(int id);
+    /// Game seconds played since the last start, its level load included.
+    double SecondsSinceStart() const;
     /// With no tap left, waits for an end screen (a dead end loses a few seconds later); Stuck
     /// when none shows in time.
     PlayState AwaitEnd();
@@ -46,6 +48,8 @@ private:
     GameSession& session_;
     int level_;
     uint64_t seed_;
+    /// The game clock when the last start began.
+    double startedAt_ = 0;
 };
 
 }  // namespace Zenthar

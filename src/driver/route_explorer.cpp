@@ -12,6 +12,11 @@ namespace {
 
 static_assert(std::is_trivially_copyable_v<Exploration>, "a process copy hands it back as bytes");
 
+/// Game seconds from the start to a branch point past which a copy of the process is the
+/// cheaper way back there: on the machine measured (tools/bench/validator_bench), a fork and the
+/// pages it copies cost about as much CPU as replaying this much play from a fresh load.
+constexpr double kCopyAfterSeconds = 10;
+
 /// The hint position of a route that has left the hint path.
 constexpr size_t kOffHint = SIZE_MAX;
 
@@ -60,7 +65,7 @@ private:
                 hintAt < hint_.size() && taps[i] == hint_[hintAt] ? hintAt + 1 : kOffHint;
             const bool last = i + 1 == taps.size();
             if (!last && state == PlayState::Ready && branching_ == Branching::Snapshot &&
-                InProcessCopy(taps[i], next))
+                play_.SecondsSinceStart() >= kCopyAfterSeconds && InProcessCopy(taps[i], next))
                 continue;
             Descend(state, taps[i], next);
             live = false;

@@ -18,8 +18,9 @@ struct RouteTally {
 
 /// How the explorer reaches the second and later ways out of a branch point.
 enum class Branching {
-    /// From a copy of the process made at the branch point (RunInProcessCopy), so no route replays
-    /// the taps it shares with another; a branch no copy can take is replayed.
+    /// From a copy of the process made at the branch point (RunInProcessCopy) when the taps from
+    /// the start to it play longer than a copy costs, so no long shared route is replayed;
+    /// otherwise, or when no copy can take the branch, as Replay does.
     Snapshot,
     /// From a fresh start that replays the taps the route shares with the one before.
     Replay,

@@ -1,10 +1,14 @@
 // The level validator over every shipped board (or those of the folder POWERPATH_ASSETS lays
 // over them): the CPU time it takes, cold (the first run of the process) and warm, the game
-// time it plays, and game seconds per CPU second.
+// time it covers, and game seconds per CPU second. The floor, run in turn with it in the same
+// process, is the plain validator that replays every route from a fresh start: the game time it
+// plays is the game time both cover, and the CPU time of the process copies the validator works
+// in counts as its own.
 //
 //   ./build/release/tools/bench/validator_bench
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -24,10 +28,18 @@ namespace {
 
 using namespace Zenthar;
 
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+/// The CPU time of this process and of the copies of it that have ended.
 double CpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    rusage copies{};
+    getrusage(RUSAGE_CHILDREN, &copies);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 +
+           Seconds(copies.ru_utime) + Seconds(copies.ru_stime);
 }
 
 std::optional<std::filesystem::path> Overlay() {
@@ -36,20 +48,22 @@ std::optional<std::filesystem::path> Overlay() {
     return std::filesystem::path(folder);
 }
 
-/// What one validation of every board took and played.
+/// What one validation of every board took and played here (copies of the process aside).
 struct Run {
     double cpuSeconds = 0;
     double gameSeconds = 0;
     int routes = 0;
 };
 
+using Validator = BoardVerdict (*)(GameSession&, const BoardUnderTest&, uint64_t);
+
 /// Validates every board in a session of its own, as `--validate all` does.
-Run ValidateAll(const std::vector<BoardUnderTest>& boards) {
+Run ValidateAll(const std::vector<BoardUnderTest>& boards, Validator validate) {
     GameSession session(platform::SettingsStore::OpenMemory());
     Run run;
     const double start = CpuSeconds();
     for (const BoardUnderTest& board : boards)
-        run.routes += ValidateBoard(session, board, kValidationSeed).tally.routes;
+        run.routes += validate(session, board, kValidationSeed).tally.routes;
     run.cpuSeconds = CpuSeconds() - start;
     run.gameSeconds = session.engine().clock().unscaledTime();
     return run;
@@ -63,21 +77,26 @@ void BM_ValidateShippedBoards(benchmark::State& state) {
     platform::Device::SetOffline(true);
     platform::Audio::StopRecording();
     const auto boards = BoardsToValidate("all", std::nullopt);
-    const Run cold = ValidateAll(boards);
+    const Run cold = ValidateAll(boards, ValidateBoard);
+    Run floor;
     Run warm;
     for (auto _ : state) {
-        const Run run = ValidateAll(boards);
-        warm.cpuSeconds += run.cpuSeconds;
-        warm.gameSeconds += run.gameSeconds;
+        const Run replayed = ValidateAll(boards, ValidateBoardByReplay);
+        floor.cpuSeconds += replayed.cpuSeconds;
+        floor.gameSeconds += replayed.gameSeconds;
+        warm.cpuSeconds += ValidateAll(boards, ValidateBoard).cpuSeconds;
     }
     const double runs = static_cast<double>(state.iterations());
+    const double covered = floor.gameSeconds / runs;
     state.counters["boards"] = static_cast<double>(boards.size());
     state.counters["routes"] = cold.routes;
-    state.counters["game_s"] = cold.gameSeconds;
+    state.counters["game_s"] = covered;
     state.counters["cold_cpu_s"] = cold.cpuSeconds;
-    state.counters["cold_game_s_per_cpu_s"] = cold.gameSeconds / cold.cpuSeconds;
+    state.counters["cold_game_s_per_cpu_s"] = covered / cold.cpuSeconds;
     state.counters["cpu_s"] = warm.cpuSeconds / runs;
-    state.counters["game_s_per_cpu_s"] = warm.gameSeconds / warm.cpuSeconds;
+    state.counters["game_s_per_cpu_s"] = floor.gameSeconds / warm.cpuSeconds;
+    state.counters["floor_cpu_s"] = floor.cpuSeconds / runs;
+    state.counters["floor_game_s_per_cpu_s"] = floor.gameSeconds / floor.cpuSeconds;
 }
 BENCHMARK(BM_ValidateShippedBoards)->Iterations(3)->Unit(benchmark::kSecond);
 
