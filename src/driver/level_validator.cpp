@@ -83,6 +83,19 @@ bool MissionPossible(const BoardData& board, int level) {
                        [&](const EncounterData& e) { return CanCompleteMission(e.kind, mission); });
 }
 
+/// The board's play in the session, its file standing in for the level's board if it has one.
+BoardPlay PlayOf(GameSession& session, const BoardUnderTest& board, uint64_t seed) {
+    if (board.file)
+        LevelLoader::UseBoardFile(board.level, *board.file);
+    else
+        LevelLoader::ForgetBoardFile();
+    return BoardPlay(session, board.level, seed);
+}
+
+BoardVerdict Verdict(const BoardUnderTest& board, PlayState hint, const RouteTally& tally) {
+    return {board.name, board.level, hint, tally, MissionPossible(board.board, board.level)};
+}
+
 }  // namespace
 
 std::vector<BoardUnderTest> BoardsToValidate(const std::string& what, std::optional<int> level) {
@@ -121,14 +134,18 @@ nlohmann::ordered_json BoardVerdict::Line() const {
 }
 
 BoardVerdict ValidateBoard(GameSession& session, const BoardUnderTest& board, uint64_t seed) {
-    if (board.file)
-        LevelLoader::UseBoardFile(board.level, *board.file);
-    else
-        LevelLoader::ForgetBoardFile();
-    BoardPlay play(session, board.level, seed);
+    BoardPlay play = PlayOf(session, board, seed);
+    const Exploration found = ExploreRoutes(play, kRouteCap, board.board.hint);
+    // A hint that stops where taps remain, or whose route the cap left untried, is played alone.
+    const PlayState hint = found.hint ? *found.hint : PlayHint(play, board.board.hint);
+    return Verdict(board, hint, found.tally);
+}
+
+BoardVerdict ValidateBoardByReplay(GameSession& session, const BoardUnderTest& board,
+                                   uint64_t seed) {
+    BoardPlay play = PlayOf(session, board, seed);
     const PlayState hint = PlayHint(play, board.board.hint);
-    return {board.name, board.level, hint, ExploreRoutes(play, kRouteCap),
-            MissionPossible(board.board, board.level)};
+    return Verdict(board, hint, ExploreRoutes(play, kRouteCap, board.board.hint).tally);
 }
 
 int RunLevelValidator(const std::vector<BoardUnderTest>& boards, uint64_t seed, std::ostream& out,

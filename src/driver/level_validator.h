@@ -52,8 +52,14 @@ struct BoardVerdict {
     nlohmann::ordered_json Line() const;
 };
 
-/// Plays the board in the session: its hint path first, then every route depth first.
+/// Plays the board in the session: every route depth first, and the hint path read from those
+/// routes (played on its own only when they do not show where it ends).
 BoardVerdict ValidateBoard(GameSession& session, const BoardUnderTest& board, uint64_t seed);
+
+/// The same verdict found the plain way, the reference ValidateBoard is checked against: the
+/// hint path played from a fresh start on its own, then every route.
+BoardVerdict ValidateBoardByReplay(GameSession& session, const BoardUnderTest& board,
+                                   uint64_t seed);
 
 /// Validates the boards in one session over a store in memory: a line per board on `out`, and a
 /// line per failing board on `err` naming it and why. Returns the exit status: 0 when every

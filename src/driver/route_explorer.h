@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
+#include <vector>
+
+#include "driver/board_play.h"
 
 namespace Zenthar {
-
-class BoardPlay;
 
 /// What the routes of a board came to. A route is the taps a player makes from the start until a
 /// win or lose screen; one that gets stuck on the way counts as a route, neither won nor lost.
@@ -14,9 +16,19 @@ struct RouteTally {
     bool capped = false;
 };
 
-/// Plays every route of the board depth first, at most `cap` of them. Each route after the first
-/// replays the taps it shares with the one before from a fresh start, then branches off. Routes
+/// What exploring the routes of a board found.
+struct Exploration {
+    RouteTally tally;
+    /// Where the hint path ends, read from the routes on its way: empty when it stops where taps
+    /// remain, a state no route stays in, or when the cap left its route untried.
+    std::optional<PlayState> hint;
+};
+
+/// Plays every route of the board depth first, at most `cap` of them: the first way out of each
+/// branch point goes on from the live game, the others from a fresh start that replays the taps
+/// to it. The hint path (taps
+/// in order, an entry naming the hero's own node skipped) is followed along the routes. Routes
 /// are known only through what `play` offers and plays, so boards of another kind fit in there.
-RouteTally ExploreRoutes(BoardPlay& play, int cap);
+Exploration ExploreRoutes(BoardPlay& play, int cap, const std::vector<int>& hint);
 
 }  // namespace Zenthar

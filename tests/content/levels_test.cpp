@@ -1,5 +1,7 @@
 // Every shipped board passes the level validator: its hint path wins, some route loses (the
-// first level aside), and an encounter on it can complete its level's mission.
+// first level aside), and an encounter on it can complete its level's mission. The validator,
+// which reads the hint path from the routes, finds on each what the plain one finds by playing
+// the hint apart.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,15 @@ TEST_P(ShippedBoard, PassesTheLevelValidator) {
     ASSERT_EQ(boards.size(), 1u);
     const BoardVerdict verdict = ValidateBoard(game.session(), boards[0], kValidationSeed);
     EXPECT_EQ(verdict.Failure(), "") << verdict.Line().dump();
+}
+
+TEST_P(ShippedBoard, FindsWhatReplayingFinds) {
+    testing_support::GameFixture game;
+    const auto boards = BoardsToValidate(std::to_string(GetParam()), std::nullopt);
+    ASSERT_EQ(boards.size(), 1u);
+    const BoardVerdict replayed = ValidateBoardByReplay(game.session(), boards[0], kValidationSeed);
+    const BoardVerdict explored = ValidateBoard(game.session(), boards[0], kValidationSeed);
+    EXPECT_EQ(explored.Line(), replayed.Line());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedBoard, testing::ValuesIn(ShippedLevels()),

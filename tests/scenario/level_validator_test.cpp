@@ -78,6 +78,15 @@ const BoardCase boardCases[] = {
            R"([{"kind":"Abo","node":1,"power":5},{"kind":"Abo","node":2,"power":-8},
                {"kind":"Abo","node":3,"power":12}])"),
      2, 0, R"({"level":2,"hint":"win","routes":4,"wins":1,"losses":3,"capped":false})", ""},
+    // The hint stops on node 1 with taps left: no route stays there, so it is played on its own
+    // and no end screen shows.
+    {"HintStopsWithTapsLeft",
+     Board(R"([{"nodes":[0,1]},{"nodes":[0,2]},{"nodes":[1,2]},{"nodes":[1,3]},{"nodes":[2,3]}])",
+           "[1]",
+           R"([{"kind":"Abo","node":1,"power":5},{"kind":"Abo","node":2,"power":-8},
+               {"kind":"Abo","node":3,"power":12}])"),
+     2, 1, R"({"level":2,"hint":"stuck","routes":4,"wins":1,"losses":3,"capped":false})",
+     "the hint path does not win (stuck)"},
     {"HintLoses",
      Board(kLine, "[1,3]",
            R"([{"kind":"Abo","node":1,"power":20},{"kind":"Abo","node":3,"power":5}])"),

@@ -1,6 +1,8 @@
 // The level validator over every shipped board (or those of the folder POWERPATH_ASSETS lays
 // over them): the CPU time it takes, cold (the first run of the process) and warm, the game
-// time it plays, and game seconds per CPU second.
+// time it covers, and game seconds per CPU second. The floor, run in turn with it in the same
+// process, is the plain validator that plays the hint path on its own before the routes: the
+// game time it plays is the game time a validation covers.
 //
 //   ./build/release/tools/bench/validator_bench
 
@@ -43,13 +45,15 @@ struct Run {
     int routes = 0;
 };
 
+using Validator = BoardVerdict (*)(GameSession&, const BoardUnderTest&, uint64_t);
+
 /// Validates every board in a session of its own, as `--validate all` does.
-Run ValidateAll(const std::vector<BoardUnderTest>& boards) {
+Run ValidateAll(const std::vector<BoardUnderTest>& boards, Validator validate) {
     GameSession session(platform::SettingsStore::OpenMemory());
     Run run;
     const double start = CpuSeconds();
     for (const BoardUnderTest& board : boards)
-        run.routes += ValidateBoard(session, board, kValidationSeed).tally.routes;
+        run.routes += validate(session, board, kValidationSeed).tally.routes;
     run.cpuSeconds = CpuSeconds() - start;
     run.gameSeconds = session.engine().clock().unscaledTime();
     return run;
@@ -63,21 +67,26 @@ void BM_ValidateShippedBoards(benchmark::State& state) {
     platform::Device::SetOffline(true);
     platform::Audio::StopRecording();
     const auto boards = BoardsToValidate("all", std::nullopt);
-    const Run cold = ValidateAll(boards);
+    const Run cold = ValidateAll(boards, ValidateBoard);
+    Run floor;
     Run warm;
     for (auto _ : state) {
-        const Run run = ValidateAll(boards);
-        warm.cpuSeconds += run.cpuSeconds;
-        warm.gameSeconds += run.gameSeconds;
+        const Run replayed = ValidateAll(boards, ValidateBoardByReplay);
+        floor.cpuSeconds += replayed.cpuSeconds;
+        floor.gameSeconds += replayed.gameSeconds;
+        warm.cpuSeconds += ValidateAll(boards, ValidateBoard).cpuSeconds;
     }
     const double runs = static_cast<double>(state.iterations());
+    const double covered = floor.gameSeconds / runs;
     state.counters["boards"] = static_cast<double>(boards.size());
     state.counters["routes"] = cold.routes;
-    state.counters["game_s"] = cold.gameSeconds;
+    state.counters["game_s"] = covered;
     state.counters["cold_cpu_s"] = cold.cpuSeconds;
-    state.counters["cold_game_s_per_cpu_s"] = cold.gameSeconds / cold.cpuSeconds;
+    state.counters["cold_game_s_per_cpu_s"] = covered / cold.cpuSeconds;
     state.counters["cpu_s"] = warm.cpuSeconds / runs;
-    state.counters["game_s_per_cpu_s"] = warm.gameSeconds / warm.cpuSeconds;
+    state.counters["game_s_per_cpu_s"] = floor.gameSeconds / warm.cpuSeconds;
+    state.counters["floor_cpu_s"] = floor.cpuSeconds / runs;
+    state.counters["floor_game_s_per_cpu_s"] = floor.gameSeconds / floor.cpuSeconds;
 }
 BENCHMARK(BM_ValidateShippedBoards)->Iterations(3)->Unit(benchmark::kSecond);
 
