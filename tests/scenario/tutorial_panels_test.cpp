@@ -147,7 +147,7 @@ platform::RectTransform::Area AreaOf(const platform::Transform& parent, const st
 std::vector<std::string> Covered(const platform::RectTransform::Area& area) {
     std::vector<std::string> covered;
     for (const auto& box : testing_support::BoardBoxes())
-        if (box.Overlaps(area.min, area.min + area.size)) covered.push_back(box.what);
+        if (box.rect.Overlaps({area.min, area.size})) covered.push_back(box.what);
     return covered;
 }
 

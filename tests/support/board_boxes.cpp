@@ -89,7 +89,7 @@ void Collect(const platform::GameObject& object, const platform::Camera& camera,
              std::vector<ScreenBox>& boxes) {
     if (!object.activeInHierarchy() || IsRoad(object)) return;
     const Bounds bounds = BoundsOf(object, camera);
-    if (!bounds.empty()) boxes.push_back({object.name(), bounds.min, bounds.max});
+    if (!bounds.empty()) boxes.push_back({object.name(), {bounds.min, bounds.max - bounds.min}});
     for (const platform::Transform* child : object.transform().children())
         Collect(child->gameObject(), camera, boxes);
 }

@@ -2,20 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/vector.h"
+#include "support/board_view.h"
 
 namespace testing_support {
 
 /// A part of the board as it is drawn: screen pixels, y down.
 struct ScreenBox {
     std::string what;  ///< the drawing object's name
-    platform::Vector2 min;
-    platform::Vector2 max;
-
-    bool Overlaps(platform::Vector2 otherMin, platform::Vector2 otherMax) const {
-        return min.x < otherMax.x && otherMin.x < max.x && min.y < otherMax.y &&
-               otherMin.y < max.y;
-    }
+    ScreenRect rect;
 };
 
 /// Where the board of the level being played draws its nodes, the figures on them (the hero
