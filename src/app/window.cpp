@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/exit_error.h"
 #include "platform/base/log.h"
@@ -130,6 +131,9 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
     // The frame is drawn at the window's own size, the game area letterboxed in it (see
     // RenderSystem): no logical size for the renderer to stretch.
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    renderSystem_->RedrawChangesOnly(software_);
     // A windowed run keeps what it rasterises for the next start; a headless one keeps nothing.
     platform::PictureCacheDisk::SetFolder(platform::PictureCacheDisk::DefaultFolder());
     SetIcon(window_);
@@ -157,6 +161,12 @@ bool Window::PumpEvents(platform::Engine& engine) {
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 SetPaused(engine, false);
+                renderSystem_->ForgetFrame();
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                renderSystem_->ForgetFrame();
                 break;
             default:
                 break;
@@ -227,7 +237,15 @@ void Window::SetPaused(platform::Engine& engine, bool paused) {
 
 void Window::Present() {
     renderSystem_->Render();
-    SDL_RenderPresent(renderer_);
+    if (!software_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws into the window's pixels; only the redrawn ones go out.
+    SDL_RenderFlush(renderer_);
+    const std::vector<SDL_Rect>& regions = renderSystem_->DrawnRegions();
+    if (!regions.empty())
+        SDL_UpdateWindowSurfaceRects(window_, regions.data(), static_cast<int>(regions.size()));
 }
 
 }  // namespace Zenthar

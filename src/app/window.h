@@ -49,6 +49,9 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<platform::RenderSystem> renderSystem_;
+    /// Drawing in software into the window's own pixels, which stay from one frame to the next:
+    /// a frame redraws and shows only what changed.
+    bool software_ = false;
     bool paused_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_cache.h"
 
@@ -16,21 +17,35 @@ Uint8 Byte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
-void Tint(SDL_Texture* texture, Color tint) {
-    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-    // An opaque picture is copied unblended, unless this draw fades it.
-    const bool copy = TextureCache::IsOpaque(texture) && tint.a >= 1;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+SDL_Color Shade(Color tint) {
+    return {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
 }
 
-void SetColor(SDL_Renderer* renderer, Color color) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+/// An opaque picture is copied unblended, unless this draw fades it.
+SDL_BlendMode BlendFor(SDL_Texture* texture, Color tint) {
+    return TextureCache::IsOpaque(texture) && tint.a >= 1 ? SDL_BLENDMODE_NONE
+                                                          : SDL_BLENDMODE_BLEND;
 }
 
 int Pixels(float length) {
     return std::max(1, static_cast<int>(std::lround(std::fabs(length))));
+}
+
+SDL_FRect Snapped(float left, float top, SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {std::round(left), std::round(top), static_cast<float>(width),
+            static_cast<float>(height)};
+}
+
+/// The texture at its own size, centred on `centre` at whole pixels.
+SDL_FRect AtOwnSize(SDL_Texture* texture, Vector2 centre) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return Snapped(centre.x - static_cast<float>(width) / 2,
+                   centre.y - static_cast<float>(height) / 2, texture);
 }
 
 }  // namespace
@@ -46,20 +61,24 @@ void DrawContext::Picture(const Sprite& sprite, Vector2 centre, Vector2 size, fl
 void DrawContext::TextureInOutput(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees,
                                   Color tint, bool flipX, bool flipY) const {
     if (!texture) return;
-    Tint(texture, tint);
     // A negative size mirrors, as a negative scale does.
     flipX ^= size.x < 0;
     flipY ^= size.y < 0;
     const SDL_FRect target{centre.x - std::fabs(size.x) / 2, centre.y - std::fabs(size.y) / 2,
                            std::fabs(size.x), std::fabs(size.y)};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    // The software renderer turns or mirrors through a temporary surface: only when needed.
-    if (flip == 0 && std::fmod(degrees, 360.0f) == 0) {
-        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    if (textures->TurnsInAdvance()) {
+        SDL_Texture* drawn = textures->Turned(texture, Pixels(size.x), Pixels(size.y), -degrees,
+                                              static_cast<SDL_RendererFlip>(flip));
+        list->Copy(drawn, nullptr, AtOwnSize(drawn, centre), Shade(tint), BlendFor(drawn, tint));
         return;
     }
-    SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (flip == 0 && std::fmod(degrees, 360.0f) == 0) {
+        list->Copy(texture, nullptr, target, Shade(tint), BlendFor(texture, tint));
+        return;
+    }
+    list->CopyTurned(texture, target, -degrees, static_cast<SDL_RendererFlip>(flip), Shade(tint),
+                     BlendFor(texture, tint));
 }
 
 void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& screenCorners,
@@ -87,9 +106,8 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& scree
                         false);
         return;
     }
-    // The vertices carry the tint; a shade left on the shared texture by Picture must not.
-    Tint(texture, Color::White());
-    const SDL_Color shade{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    // The vertices carry the tint.
+    const SDL_Color shade = Shade(tint);
     const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     // Four triangles around the centre rather than two: SDL's software renderer draws a pair of
     // triangles that make an upright rectangle as a copy, and gets a picture turned a quarter
@@ -99,13 +117,8 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& scree
     const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
     vertices[4] = {{centre.x, centre.y}, shade, {0.5f, 0.5f}};
     const std::array<int, 12> indices{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
-    // An opaque picture is copied unblended; a translucent tint needs blending, for this draw.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &mode);
-    if (tint.a < 1) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
-    SDL_SetTextureBlendMode(texture, mode);
+    list->Triangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                    static_cast<int>(indices.size()), BlendFor(texture, tint));
 }
 
 void DrawContext::PictureFilled(const Sprite& sprite, Vector2 screenTopLeft, Vector2 screenSize,
@@ -116,38 +129,40 @@ void DrawContext::PictureFilled(const Sprite& sprite, Vector2 screenTopLeft, Vec
     const Vector2 size = screenSize * area.scale;
     SDL_Texture* texture = textures->Picture(sprite, Pixels(size.x), Pixels(size.y));
     if (!texture) return;
-    Tint(texture, tint);
+    SDL_FRect box{topLeft.x, topLeft.y, size.x, size.y};
+    if (textures->TurnsInAdvance()) {
+        texture = textures->Turned(texture, Pixels(size.x), Pixels(size.y), 0, SDL_FLIP_NONE);
+        box = Snapped(topLeft.x, topLeft.y, texture);
+    }
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     SDL_Rect source{0, 0, width, height};
-    SDL_FRect target{topLeft.x, topLeft.y, size.x, size.y};
+    SDL_FRect target = box;
     if (horizontal) {
         source.w = std::max(1, static_cast<int>(std::lround(width * fill)));
-        target.w = size.x * fill;
+        target.w = box.w * static_cast<float>(source.w) / static_cast<float>(width);
     } else {
         source.h = std::max(1, static_cast<int>(std::lround(height * fill)));
         source.y = height - source.h;
-        target.h = size.y * fill;
-        target.y = topLeft.y + size.y - target.h;
+        target.h = box.h * static_cast<float>(source.h) / static_cast<float>(height);
+        target.y = box.y + box.h - target.h;
     }
-    SDL_RenderCopyF(renderer, texture, &source, &target);
+    list->Copy(texture, &source, target, Shade(tint), BlendFor(texture, tint));
 }
 
 void DrawContext::Rectangle(Vector2 screenTopLeft, Vector2 screenSize, Color color) const {
-    SetColor(renderer, color);
     const Vector2 topLeft = area.ToOutput(screenTopLeft);
     const Vector2 size = screenSize * area.scale;
     const SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
-    SDL_RenderFillRectF(renderer, &rect);
+    list->Fill(rect, Shade(color), SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::Circle(Vector2 screenCentre, float screenRadius, Color color) const {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const Vector2 centre = area.ToOutput(screenCentre);
     const float radius = screenRadius * area.scale;
     constexpr int kSegments = 48;
-    const SDL_Color fill{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    const SDL_Color fill = Shade(color);
     std::vector<SDL_Vertex> vertices;
     vertices.push_back({{centre.x, centre.y}, fill, {0, 0}});
     for (int i = 0; i <= kSegments; ++i) {
@@ -159,8 +174,8 @@ void DrawContext::Circle(Vector2 screenCentre, float screenRadius, Color color) 
     }
     std::vector<int> indices;
     for (int i = 1; i <= kSegments; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    list->Triangles(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                    static_cast<int>(indices.size()), SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform

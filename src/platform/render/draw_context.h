@@ -7,22 +7,23 @@
 #include "platform/base/vector.h"
 #include "platform/render/screen.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
 
 class Camera;
+class DrawList;
 class TextureCache;
 struct Sprite;
 struct TextStyle;
 
-/// What a drawing component draws with: the renderer, its textures and the camera of the view.
+/// What a drawing component draws with: the frame's list of drawing calls, the renderer's
+/// textures and the camera of the view.
 /// Rectangles are in screen pixels (origin top-left, y down); each call maps them onto the
 /// output's game area and rasterises pictures and texts at the size they take there, so a large
 /// window shows them as sharp as a small one.
 struct DrawContext {
-    SDL_Renderer* renderer = nullptr;
+    DrawList* list = nullptr;
     TextureCache* textures = nullptr;
     const Camera* camera = nullptr;
     /// Where the screen lands in the output: all of it at scale 1 for a 540×960 target.

@@ -5,6 +5,7 @@
 
 #include "platform/base/exit_error.h"
 #include "platform/render/draw_context.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/texture_cache.h"
 #include "platform/text/text_layout.h"
 
@@ -58,14 +59,15 @@ Vector2 DrawContext::Text(const std::string& utf8, const TextStyle& style, Vecto
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
     float x = topLeft.x;
     if (style.align == Align::Center) x += (size.x - width) / 2;
     if (style.align == Align::Right) x += size.x - width;
-    const SDL_FRect target{x, topLeft.y + (size.y - height) / 2, static_cast<float>(width),
-                           static_cast<float>(height)};
-    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    // At whole pixels, so that the copy lands on the same ones however the frame is split.
+    const SDL_FRect target{std::round(x), std::round(topLeft.y + (size.y - height) / 2),
+                           static_cast<float>(width), static_cast<float>(height)};
+    const SDL_Color shade{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    list->Copy(texture, nullptr, target, shade,
+               TextureCache::IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return Vector2{static_cast<float>(width), static_cast<float>(height)} * (1 / area.scale);
 }
 

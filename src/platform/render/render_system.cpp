@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/damaged_regions.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/renderer_2d.h"
 #include "platform/render/screen.h"
@@ -86,24 +87,33 @@ void WritePng(SDL_Surface& pixels, const std::string& file) {
 
 void RenderSystem::Render() {
     const Camera* camera = Camera::main();
-    const GameArea area = OutputArea();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const GameArea area = GameArea::Fit(width, height);
+    std::swap(frame_, previous_);
+    frame_.Clear(width, height);
     // The bars beside the game area are black; the area is the camera's background, and
     // nothing drawn spills out of it.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const SDL_Rect output = frame_.output();
+    frame_.Fill({0, 0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 0, 255},
+                SDL_BLENDMODE_NONE);
     const SDL_Rect inside{area.x, area.y, area.width, area.height};
     const Color background = camera ? camera->backgroundColor : Color::Black();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
-                           255);
-    SDL_RenderFillRect(renderer_, &inside);
+    frame_.Fill({static_cast<float>(inside.x), static_cast<float>(inside.y),
+                 static_cast<float>(inside.w), static_cast<float>(inside.h)},
+                {Byte(background.r), Byte(background.g), Byte(background.b), 255},
+                SDL_BLENDMODE_NONE);
     if (area.scale > 0) {
-        SDL_RenderSetClipRect(renderer_, &inside);
-        const DrawContext context{renderer_, &textures_, camera, area};
+        frame_.SetClip(inside);
+        const DrawContext context{&frame_, &textures_, camera, area};
         if (camera) DrawWorld(context);
         DrawInterfaces(context);
-        SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    damage_ = redrawChangesOnly_ && kept_ ? DamagedRegions(previous_, frame_)
+                                          : std::vector<SDL_Rect>{output};
+    for (const SDL_Rect& region : damage_) frame_.Replay(renderer_, region);
+    kept_ = true;
     textures_.EndFrame();
 }
 

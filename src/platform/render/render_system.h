@@ -1,12 +1,13 @@
 #pragma once
+#include <SDL.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture_cache.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace platform {
 
@@ -21,6 +22,15 @@ public:
 
     /// Draws one frame (it is shown when the caller presents it).
     void Render();
+    /// Whether a frame may redraw only where it differs from the one before. Only for a target
+    /// that keeps its pixels from one frame to the next (a software renderer's window or
+    /// surface); a GPU's back buffer does not.
+    void RedrawChangesOnly(bool only) { redrawChangesOnly_ = only; }
+    /// The next frame is drawn whole: the target's pixels were lost or shown elsewhere.
+    void ForgetFrame() { kept_ = false; }
+    /// The rectangles the last frame drew, in output pixels: all of the output, unless it drew
+    /// only what changed (none when nothing did).
+    const std::vector<SDL_Rect>& DrawnRegions() const { return damage_; }
     /// Where the screen lands in the renderer's output now.
     GameArea OutputArea() const;
     /// The pixels drawn last, as a PNG file; throws ExitError (environment) when it cannot write.
@@ -36,6 +46,11 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
+    DrawList frame_;
+    DrawList previous_;
+    bool redrawChangesOnly_ = false;
+    bool kept_ = false;  ///< whether the target holds the previous frame
+    std::vector<SDL_Rect> damage_;
 };
 
 /// A renderer that draws into memory: at the game area's size for headless runs and their

@@ -41,18 +41,6 @@ bool Opaque(SDL_Surface* surface) {
     return true;
 }
 
-template <class Map>
-void FreeUnused(Map& entries, int64_t frame, int64_t keepFrames) {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (frame - it->second.lastUsed <= keepFrames) {
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = entries.erase(it);
-    }
-}
-
 /// A picture rasterised at another size this recently is taken to be growing or shrinking.
 constexpr int64_t kSettleFrames = 30;
 
@@ -82,6 +70,12 @@ SDL_Surface* ToTargetFormat(SDL_Surface* surface) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {
+    SDL_RendererInfo info{};
+    turnsInAdvance_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : pictures_) SDL_DestroyTexture(entry.texture);
@@ -154,11 +148,25 @@ bool TextureCache::IsOpaque(SDL_Texture* texture) {
     return SDL_GetTextureUserData(texture) == &kOpaqueMark;
 }
 
+template <class Map>
+void TextureCache::FreeUnused(Map& entries, int64_t keepFrames) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (frame_ - it->second.lastUsed <= keepFrames) {
+            ++it;
+            continue;
+        }
+        turned_.Forget(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        it = entries.erase(it);
+    }
+}
+
 void TextureCache::EndFrame() {
     ++frame_;
-    FreeUnused(pictures_, frame_, kKeepFrames);
-    FreeUnused(parts_, frame_, kKeepPartFrames);
-    FreeUnused(keyed_, frame_, kKeepFrames);
+    FreeUnused(pictures_, kKeepFrames);
+    FreeUnused(parts_, kKeepPartFrames);
+    FreeUnused(keyed_, kKeepFrames);
+    turned_.EndFrame();
     // Past the settling time an entry changes nothing; pictures made from bytes come and go.
     std::erase_if(lastRasterised_,
                   [&](const auto& last) { return frame_ - last.second >= kSettleFrames; });

@@ -4,9 +4,7 @@
 #include <string>
 #include <tuple>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "platform/render/turned_textures.h"
 
 namespace platform {
 
@@ -16,7 +14,7 @@ struct Sprite;
 /// content and style. Textures not used for a while are freed.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -33,6 +31,15 @@ public:
     SDL_Texture* Keyed(const std::string& key, Make&& make) {
         if (auto found = keyed_.find(key); found != keyed_.end()) return Touch(found->second);
         return Store(keyed_[key], make());
+    }
+
+    /// Whether textures are turned, mirrored and resized once and then copied at their own size
+    /// (see TurnedTextures): for a software renderer. A GPU turns them as it draws.
+    bool TurnsInAdvance() const { return turnsInAdvance_; }
+    /// `texture` drawn `width` × `height` large, turned and mirrored: see TurnedTextures::Get.
+    SDL_Texture* Turned(SDL_Texture* texture, int width, int height, double degrees,
+                        SDL_RendererFlip flip) {
+        return turned_.Get(texture, width, height, degrees, flip);
     }
 
     /// Whether a texture of this cache shows no see-through pixel (it may then be copied).
@@ -56,7 +63,12 @@ private:
     /// Throws BadInput when it cannot be drawn.
     static SDL_Surface* Rasterise(const Sprite& sprite, int width, int height);
 
+    template <class Map>
+    void FreeUnused(Map& entries, int64_t keepFrames);
+
     SDL_Renderer* renderer_;
+    bool turnsInAdvance_ = false;
+    TurnedTextures turned_;
     int64_t frame_ = 0;
     std::map<std::tuple<std::string, int, int>, Entry> pictures_;
     std::map<std::tuple<std::string, int, int>, Entry> parts_;
