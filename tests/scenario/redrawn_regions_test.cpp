@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/render/render_system.h"
@@ -30,6 +31,14 @@ int FirstDifferentRow(const SDL_Surface& a, const SDL_Surface& b) {
                         static_cast<const char*>(b.pixels) + y * b.pitch, a.w * 4) != 0)
             return y;
     return -1;
+}
+
+/// The first frames that differ, for people to compare: redraw/whole.png and redraw/changed.png.
+void KeepBoth(const Drawn& whole, const Drawn& changed) {
+    const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "redraw";
+    std::filesystem::create_directories(folder);
+    whole.system.SavePng((folder / "whole.png").string());
+    changed.system.SavePng((folder / "changed.png").string());
 }
 
 struct Session {
@@ -66,7 +75,7 @@ TEST(RedrawnRegions, ShowTheSamePixelsAsAWholeRedrawOnEveryFrame) {
                     ++partial;
                 const int row =
                     FirstDifferentRow(*whole.target.surface(), *changed.target.surface());
-                if (row >= 0 && failures == 0) { whole.system.SavePng("/tmp/rw_whole.png"); changed.system.SavePng("/tmp/rw_changed.png"); for (auto& r : regions) printf("REG %d %d %d %d\n", r.x, r.y, r.w, r.h); }
+                if (row >= 0 && failures == 0) KeepBoth(whole, changed);
                 if (row >= 0 && failures++ < 3)
                     ADD_FAILURE() << width << "x" << height << " frame " << frames
                                   << ": differs from row " << row;
