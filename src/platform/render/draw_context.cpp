@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/quad_fan.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_cache.h"
 
@@ -68,8 +69,8 @@ void DrawContext::TextureInOutput(SDL_Texture* texture, Vector2 centre, Vector2 
                            std::fabs(size.x), std::fabs(size.y)};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (textures->TurnsInAdvance()) {
-        SDL_Texture* drawn = textures->Turned(texture, Pixels(size.x), Pixels(size.y), -degrees,
-                                              static_cast<SDL_RendererFlip>(flip));
+        SDL_Texture* drawn = textures->turned().Turned(
+            texture, Pixels(size.x), Pixels(size.y), -degrees, static_cast<SDL_RendererFlip>(flip));
         list->Copy(drawn, nullptr, AtOwnSize(drawn, centre), Shade(tint), BlendFor(drawn, tint));
         return;
     }
@@ -106,19 +107,34 @@ void DrawContext::Quad(const Sprite& sprite, const std::array<Vector2, 4>& scree
                         false);
         return;
     }
+    if (textures->TurnsInAdvance()) {
+        Slanted(texture, corners, tint);
+        return;
+    }
     // The vertices carry the tint.
-    const SDL_Color shade = Shade(tint);
-    const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    // Four triangles around the centre rather than two: SDL's software renderer draws a pair of
-    // triangles that make an upright rectangle as a copy, and gets a picture turned a quarter
-    // and mirrored wrong that way.
-    std::array<SDL_Vertex, 5> vertices;
-    for (size_t i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, shade, uv[i]};
-    const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    vertices[4] = {{centre.x, centre.y}, shade, {0.5f, 0.5f}};
-    const std::array<int, 12> indices{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
-    list->Triangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                    static_cast<int>(indices.size()), BlendFor(texture, tint));
+    const QuadFan fan({{{corners[0].x, corners[0].y},
+                        {corners[1].x, corners[1].y},
+                        {corners[2].x, corners[2].y},
+                        {corners[3].x, corners[3].y}}},
+                      Shade(tint));
+    list->Triangles(texture, fan.vertices.data(), static_cast<int>(fan.vertices.size()),
+                    QuadFan::kIndices.data(), static_cast<int>(QuadFan::kIndices.size()),
+                    BlendFor(texture, tint));
+}
+
+void DrawContext::Slanted(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
+                          Color tint) const {
+    const SDL_Point first{static_cast<int>(std::lround(corners[0].x)),
+                          static_cast<int>(std::lround(corners[0].y))};
+    std::array<SDL_Point, 3> others;
+    for (size_t i = 0; i < others.size(); ++i)
+        others[i] = {static_cast<int>(std::lround(corners[i + 1].x)) - first.x,
+                     static_cast<int>(std::lround(corners[i + 1].y)) - first.y};
+    SDL_Point offset{};
+    SDL_Texture* drawn = textures->turned().Slanted(texture, others, offset);
+    const SDL_FRect target = Snapped(static_cast<float>(first.x + offset.x),
+                                     static_cast<float>(first.y + offset.y), drawn);
+    list->Copy(drawn, nullptr, target, Shade(tint), BlendFor(drawn, tint));
 }
 
 void DrawContext::PictureFilled(const Sprite& sprite, Vector2 screenTopLeft, Vector2 screenSize,
@@ -131,7 +147,8 @@ void DrawContext::PictureFilled(const Sprite& sprite, Vector2 screenTopLeft, Vec
     if (!texture) return;
     SDL_FRect box{topLeft.x, topLeft.y, size.x, size.y};
     if (textures->TurnsInAdvance()) {
-        texture = textures->Turned(texture, Pixels(size.x), Pixels(size.y), 0, SDL_FLIP_NONE);
+        texture =
+            textures->turned().Turned(texture, Pixels(size.x), Pixels(size.y), 0, SDL_FLIP_NONE);
         box = Snapped(topLeft.x, topLeft.y, texture);
     }
     int width = 0;

@@ -55,6 +55,8 @@ private:
     /// A texture with its centre and size already in output pixels.
     void TextureInOutput(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees,
                          Color tint, bool flipX, bool flipY) const;
+    /// A part on four corners in output pixels, made once for their shape (software only).
+    void Slanted(SDL_Texture* texture, const std::array<Vector2, 4>& corners, Color tint) const;
 };
 
 }  // namespace platform

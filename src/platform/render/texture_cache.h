@@ -33,14 +33,11 @@ public:
         return Store(keyed_[key], make());
     }
 
-    /// Whether textures are turned, mirrored and resized once and then copied at their own size
+    /// Whether textures are turned, mirrored, slanted and resized once and copied at their own size
     /// (see TurnedTextures): for a software renderer. A GPU turns them as it draws.
     bool TurnsInAdvance() const { return turnsInAdvance_; }
-    /// `texture` drawn `width` × `height` large, turned and mirrored: see TurnedTextures::Get.
-    SDL_Texture* Turned(SDL_Texture* texture, int width, int height, double degrees,
-                        SDL_RendererFlip flip) {
-        return turned_.Get(texture, width, height, degrees, flip);
-    }
+    /// Turned, mirrored, slanted and resized textures made for a software renderer.
+    TurnedTextures& turned() { return turned_; }
 
     /// Whether a texture of this cache shows no see-through pixel (it may then be copied).
     static bool IsOpaque(SDL_Texture* texture);
