@@ -35,12 +35,12 @@ protected:
     PictureCacheDiskTest() { platform::PictureCacheDisk::SetFolder(folder.path()); }
     ~PictureCacheDiskTest() override { platform::PictureCacheDisk::SetFolder(std::nullopt); }
 
-    /// Draws `sprite` at 60 × 40 through a fresh cache, as a new start would; returns how many
-    /// pictures that rasterised.
-    int64_t RasterisedByAStart(const platform::Sprite& sprite) {
+    /// Draws `sprite` at `width` × `height` (60 × 40 unless given) through a fresh cache, as a
+    /// new start would; returns how many pictures that rasterised.
+    int64_t RasterisedByAStart(const platform::Sprite& sprite, int width = 60, int height = 40) {
         TextureCache cache(target.renderer());
         const int64_t before = TextureCache::Rasterisations();
-        EXPECT_NE(cache.Picture(sprite, 60, 40), nullptr);
+        EXPECT_NE(cache.Picture(sprite, width, height), nullptr);
         return TextureCache::Rasterisations() - before;
     }
 
@@ -77,6 +77,10 @@ TEST_F(PictureCacheDiskTest, ASecondStartReadsThePictureBackInsteadOfRasterising
     // Another size, or other content at the same size, is another entry.
     EXPECT_EQ(Load(*sprite, 61, 40), nullptr);
     EXPECT_EQ(RasterisedByAStart(*Picture("#0000ff")), 1);
+    // Drawn stretched, the picture keeps its proportions inside the box (60 × 40 in 60 × 60),
+    // and reads back for that box.
+    EXPECT_EQ(RasterisedByAStart(*sprite, 60, 60), 1);
+    EXPECT_EQ(RasterisedByAStart(*sprite, 60, 60), 0);
 }
 
 TEST_F(PictureCacheDiskTest, ADamagedEntryIsIgnoredAndWrittenAgain) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -62,13 +63,13 @@ std::optional<std::filesystem::path> EntryFile(const Sprite& sprite, int width, 
 }
 
 /// A checksum of the pixels (FNV-1a over 64-bit words), enough to catch a damaged file.
-uint64_t Checksum(const std::vector<uint32_t>& pixels) {
+uint64_t Checksum(const uint32_t* pixels, size_t count) {
     uint64_t hash = 14695981039346656037ull;
-    for (size_t i = 0; i + 1 < pixels.size(); i += 2) {
+    for (size_t i = 0; i + 1 < count; i += 2) {
         hash ^= pixels[i] | static_cast<uint64_t>(pixels[i + 1]) << 32;
         hash *= 1099511628211ull;
     }
-    if (pixels.size() % 2) hash = (hash ^ pixels.back()) * 1099511628211ull;
+    if (count % 2) hash = (hash ^ pixels[count - 1]) * 1099511628211ull;
     return hash;
 }
 
@@ -82,28 +83,39 @@ uint32_t Get32(const std::string& in, size_t at) {
     return value;
 }
 
-/// The entry's pixels, row after row; nothing unless the file is exactly an entry of this size
-/// whose checksum holds.
-std::optional<std::vector<uint32_t>> ReadEntry(const std::filesystem::path& file, int width,
-                                               int height) {
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The entry of a picture asked for at `width` × `height`, read straight into a new surface;
+/// null unless the file is exactly an entry of a size within that box (the rasteriser keeps a
+/// picture's proportions inside the box it is given) whose checksum holds.
+SDL_Surface* ReadEntry(const std::filesystem::path& file, int width, int height) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    // The size fields are compared with the size asked for, never used to size a read.
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    const size_t expected = kHeaderBytes + count * sizeof(uint32_t) + sizeof(uint64_t);
-    std::string bytes(expected + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<size_t>(in.gcount()) != expected) return std::nullopt;
-    if (std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0 ||
-        Get32(bytes, kMagic.size()) != static_cast<uint32_t>(width) ||
-        Get32(bytes, kMagic.size() + 4) != static_cast<uint32_t>(height))
-        return std::nullopt;
-    std::vector<uint32_t> pixels(count);
-    std::memcpy(pixels.data(), bytes.data() + kHeaderBytes, count * sizeof(uint32_t));
+    if (!in) return nullptr;
+    std::string header(kHeaderBytes, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    if (static_cast<size_t>(in.gcount()) != header.size() ||
+        std::memcmp(header.data(), kMagic.data(), kMagic.size()) != 0)
+        return nullptr;
+    const auto keptWidth = static_cast<int>(Get32(header, kMagic.size()));
+    const auto keptHeight = static_cast<int>(Get32(header, kMagic.size() + 4));
+    // The size fields are checked against the box asked for before they size anything.
+    if (keptWidth <= 0 || keptWidth > width || keptHeight <= 0 || keptHeight > height)
+        return nullptr;
+    SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormat(0, keptWidth, keptHeight, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    const size_t count = static_cast<size_t>(keptWidth) * static_cast<size_t>(keptHeight);
+    if (!surface || static_cast<size_t>(surface->pitch) != keptWidth * sizeof(uint32_t))
+        return nullptr;
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    const auto pixelBytes = static_cast<std::streamsize>(count * sizeof(uint32_t));
+    in.read(reinterpret_cast<char*>(pixels), pixelBytes);
     uint64_t checksum = 0;
-    std::memcpy(&checksum, bytes.data() + expected - sizeof checksum, sizeof checksum);
-    if (checksum != Checksum(pixels)) return std::nullopt;
-    return pixels;
+    if (in.gcount() != pixelBytes ||
+        !in.read(reinterpret_cast<char*>(&checksum), sizeof checksum) ||
+        in.peek() != std::char_traits<char>::eof() || checksum != Checksum(pixels, count))
+        return nullptr;
+    return surface.release();
 }
 
 /// Writes beside the entry and renames it into place, so a run stopped halfway leaves no
@@ -175,24 +187,18 @@ std::optional<std::filesystem::path> DefaultFolder() {
 SDL_Surface* Load(const Sprite& sprite, int width, int height) {
     const auto file = EntryFile(sprite, width, height);
     if (!file) return nullptr;
-    const auto pixels = ReadEntry(*file, width, height);
-    if (!pixels) return nullptr;
+    SDL_Surface* surface = ReadEntry(*file, width, height);
+    if (!surface) return nullptr;
     std::error_code error;
     std::filesystem::last_write_time(*file, std::filesystem::file_time_type::clock::now(), error);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    const auto rowBytes = static_cast<size_t>(width) * sizeof(uint32_t);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(
-            static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
-            pixels->data() + static_cast<size_t>(y) * static_cast<size_t>(width), rowBytes);
     return surface;
 }
 
-void Store(const Sprite& sprite, const SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface)) return;
-    const auto file = EntryFile(sprite, surface.w, surface.h);
+void Store(const Sprite& sprite, int width, int height, const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface) ||
+        surface.w > width || surface.h > height)
+        return;
+    const auto file = EntryFile(sprite, width, height);
     if (!file) return;
     std::vector<uint32_t> pixels(static_cast<size_t>(surface.w) * static_cast<size_t>(surface.h));
     const auto rowBytes = static_cast<size_t>(surface.w) * sizeof(uint32_t);
@@ -205,7 +211,7 @@ void Store(const Sprite& sprite, const SDL_Surface& surface) {
     Put32(bytes, static_cast<uint32_t>(surface.w));
     Put32(bytes, static_cast<uint32_t>(surface.h));
     bytes.append(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(uint32_t));
-    const uint64_t checksum = Checksum(pixels);
+    const uint64_t checksum = Checksum(pixels.data(), pixels.size());
     bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
     WriteEntry(*file, bytes);
 }

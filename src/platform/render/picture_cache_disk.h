@@ -10,9 +10,9 @@ namespace platform {
 struct Sprite;
 
 /// Rasterised pictures kept on disk between runs, so a second start rasterises nothing. An entry
-/// is named by a digest of the picture's file content and the drawn size, and holds the pixels
-/// as the texture cache uses them (ARGB8888) after a small header and before a checksum. An
-/// entry that is missing, short, of another size or damaged is ignored and written again; a
+/// is named by a digest of the picture's file content and the size it was rasterised for, and holds
+/// the pixels as the texture cache uses them (ARGB8888) after a small header and before a checksum.
+/// An entry that is missing, short, of another size or damaged is ignored and written again; a
 /// folder that cannot be written only costs the time to rasterise.
 namespace PictureCacheDisk {
 
@@ -27,11 +27,13 @@ void SetFolder(std::optional<std::filesystem::path> folder, uintmax_t budget = k
 /// ~/.cache/powerpath; nothing when none of them is set.
 std::optional<std::filesystem::path> DefaultFolder();
 
-/// The kept picture of `sprite` at `width` × `height` as a new ARGB8888 surface the caller
-/// frees, or null when there is none that reads back whole.
+/// The kept picture of `sprite` rasterised for `width` × `height` as a new ARGB8888 surface the
+/// caller frees (of the size the rasteriser gave, within that box), or null when there is none
+/// that reads back whole.
 SDL_Surface* Load(const Sprite& sprite, int width, int height);
-/// Keeps `pixels` (ARGB8888) as the picture of `sprite` at their size.
-void Store(const Sprite& sprite, const SDL_Surface& pixels);
+/// Keeps `pixels` (ARGB8888, within the box) as the picture of `sprite` rasterised for
+/// `width` × `height`.
+void Store(const Sprite& sprite, int width, int height, const SDL_Surface& pixels);
 
 }  // namespace PictureCacheDisk
 }  // namespace platform

@@ -117,7 +117,7 @@ SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height
     if (!surface) throw BadInput(sprite.file + ": cannot be drawn: " + IMG_GetError());
     surface = ToTargetFormat(surface);
     // A PNG is decoded at its own size, whatever was asked: it is not worth keeping.
-    if (surface && sprite.vector) PictureCacheDisk::Store(sprite, *surface);
+    if (surface && sprite.vector) PictureCacheDisk::Store(sprite, width, height, *surface);
     return surface;
 }
 
