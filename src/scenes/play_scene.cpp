@@ -15,6 +15,7 @@
 #include "scenes/end_screens_builder.h"
 #include "scenes/help_buttons_builder.h"
 #include "scenes/mission_banner_builder.h"
+#include "scenes/picture_warm_up.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/tutorial_panels_builder.h"
@@ -46,20 +47,20 @@ ControlCanvas& BuildControlCanvas() {
 void BuildBackgrounds() {
     auto* object = platform::GameObject::Create("ChangeImageBG");
     auto* backgrounds = object->AddComponent<ChangeImageBG>();
-    const auto background = [&](const char* name) {
-        platform::GameObject* picture = CreateSprite(name, std::string("art/backgrounds/") + name,
-                                                     {0, 0, 0}, &object->transform());
+    const auto background = [&](const char* name, TypeMap type) {
+        platform::GameObject* picture =
+            CreateSprite(name, BoardBackground(type), {0, 0, 0}, &object->transform());
         // Authored to the camera's full height, as the home screen's background.
         picture->GetComponent<platform::SpriteRenderer>()->SetSize({5.625f, 10});
         picture->GetComponent<platform::SpriteRenderer>()->sortingOrder = -10;
         picture->SetActive(false);
         return platform::Ref<platform::GameObject>(picture);
     };
-    backgrounds->backGround_Cloud = background("board_cloud");
-    backgrounds->backGround_VoDai = background("board_arena");
-    backgrounds->backGround_Capsui = background("board_city");
-    backgrounds->backGround_Kame = background("board_island");
-    backgrounds->backGround_XenBoHung = background("board_wasteland");
+    backgrounds->backGround_Cloud = background("board_cloud", TypeMap::Tower);
+    backgrounds->backGround_VoDai = background("board_arena", TypeMap::VoDai);
+    backgrounds->backGround_Capsui = background("board_city", TypeMap::CapSule);
+    backgrounds->backGround_Kame = background("board_island", TypeMap::KameHouse);
+    backgrounds->backGround_XenBoHung = background("board_wasteland", TypeMap::XenBoHung);
 }
 
 }  // namespace

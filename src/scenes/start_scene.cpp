@@ -5,6 +5,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "progress/game_manager.h"
+#include "scenes/picture_warm_up.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
@@ -42,6 +43,7 @@ void BuildStartScene() {
     auto* loading = panel->gameObject().AddComponent<LoadingStartGame>();
     loading->slider = CreateLoadingBar(panel->transform());
     loading->isShow = true;
+    if (PictureWarmUp::Wanted()) panel->gameObject().AddComponent<PictureWarmUp>();
 }
 
 }  // namespace Zenthar

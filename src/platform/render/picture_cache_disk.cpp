@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -39,24 +40,27 @@ std::optional<std::string> Environment(const char* name) {
 }
 
 /// SHA-256 of the picture's encoded bytes, worked out once for each file. Empty when the file
-/// cannot be read: such a picture is not kept.
-const std::string& ContentDigest(const Sprite& sprite) {
+/// cannot be read: such a picture is not kept. Pictures may be prepared on another thread than
+/// the drawing one, hence the lock.
+std::string ContentDigest(const Sprite& sprite) {
+    static std::mutex mutex;
     static std::map<std::string, std::string> digests;
-    auto [slot, fresh] = digests.try_emplace(sprite.file);
-    if (!fresh) return slot->second;
-    std::string bytes;
-    try {
-        bytes = sprite.bytes ? *sprite.bytes : Resources::ReadFile(sprite.file);
-    } catch (const std::exception&) {
-        return slot->second;
+    {
+        const std::lock_guard lock(mutex);
+        if (auto found = digests.find(sprite.file); found != digests.end()) return found->second;
     }
-    slot->second = Sha256Hex(bytes);
-    return slot->second;
+    std::string digest;
+    try {
+        digest = Sha256Hex(sprite.bytes ? *sprite.bytes : Resources::ReadFile(sprite.file));
+    } catch (const std::exception&) {
+    }
+    const std::lock_guard lock(mutex);
+    return digests.try_emplace(sprite.file, digest).first->second;
 }
 
 std::optional<std::filesystem::path> EntryFile(const Sprite& sprite, int width, int height) {
     if (!Folder()) return std::nullopt;
-    const std::string& digest = ContentDigest(sprite);
+    const std::string digest = ContentDigest(sprite);
     if (digest.empty()) return std::nullopt;
     return *Folder() /
            (digest + "-" + std::to_string(width) + "x" + std::to_string(height) + ".argb");
@@ -174,6 +178,10 @@ void Trim(const std::filesystem::path& folder, uintmax_t budget) {
 void SetFolder(std::optional<std::filesystem::path> folder, uintmax_t budget) {
     if (folder) Trim(*folder, budget);
     Folder() = std::move(folder);
+}
+
+bool Keeps() {
+    return Folder().has_value();
 }
 
 std::optional<std::filesystem::path> DefaultFolder() {

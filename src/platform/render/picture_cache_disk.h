@@ -23,6 +23,8 @@ constexpr uintmax_t kBudgetBytes = uintmax_t{128} << 20;
 /// A folder given is trimmed to `budget` bytes first, so sizes a window will never draw again
 /// do not fill the disk over the runs.
 void SetFolder(std::optional<std::filesystem::path> folder, uintmax_t budget = kBudgetBytes);
+/// Whether pictures are kept on disk, as in a windowed run.
+bool Keeps();
 /// The folder of a windowed run: POWERPATH_CACHE_DIR, else $XDG_CACHE_HOME/powerpath, else
 /// ~/.cache/powerpath; nothing when none of them is set.
 std::optional<std::filesystem::path> DefaultFolder();

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "platform/base/exit_error.h"
@@ -24,7 +26,37 @@ constexpr int64_t kKeepFrames = 120;
 /// again for several seconds.
 constexpr int64_t kKeepPartFrames = 1800;
 
-int64_t rasterisations = 0;
+std::atomic<int64_t> rasterisations = 0;
+
+using SizedFile = std::tuple<std::string, int, int>;
+
+/// Pictures rasterised ahead of their first draw, and the size each file was last rasterised at;
+/// shared by every cache and the thread that prepares pictures.
+struct Prepared {
+    std::mutex mutex;
+    std::map<SizedFile, SDL_Surface*> surfaces;
+    std::map<std::string, std::pair<int, int>> lastSizes;
+    ~Prepared() {
+        for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
+    }
+};
+
+Prepared& Shared() {
+    static Prepared prepared;
+    return prepared;
+}
+
+/// The prepared pixels of `key`, handed over to the caller; null when none were prepared.
+SDL_Surface* TakePrepared(const SizedFile& key) {
+    Prepared& prepared = Shared();
+    const std::lock_guard lock(prepared.mutex);
+    prepared.lastSizes[std::get<0>(key)] = {std::get<1>(key), std::get<2>(key)};
+    const auto found = prepared.surfaces.find(key);
+    if (found == prepared.surfaces.end()) return nullptr;
+    SDL_Surface* surface = found->second;
+    prepared.surfaces.erase(found);
+    return surface;
+}
 
 bool Opaque(SDL_Surface* surface) {
     if (!surface->format->Amask) return true;
@@ -111,6 +143,11 @@ SDL_Texture* TextureCache::Part(const Sprite& sprite, int width, int height) {
 }
 
 SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height) {
+    if (SDL_Surface* ready = TakePrepared({sprite.file, width, height})) return ready;
+    return RasteriseNow(sprite, width, height);
+}
+
+SDL_Surface* TextureCache::RasteriseNow(const Sprite& sprite, int width, int height) {
     if (SDL_Surface* kept = PictureCacheDisk::Load(sprite, width, height)) return kept;
     ++rasterisations;
     SDL_Surface* surface = sprite.Rasterise(width, height);
@@ -123,6 +160,25 @@ SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height
 
 int64_t TextureCache::Rasterisations() {
     return rasterisations;
+}
+
+void TextureCache::Prepare(const Sprite& sprite, int width, int height) {
+    const SizedFile key{sprite.file, width, height};
+    {
+        const std::lock_guard lock(Shared().mutex);
+        if (Shared().surfaces.contains(key)) return;
+    }
+    SDL_Surface* surface = RasteriseNow(sprite, width, height);
+    const std::lock_guard lock(Shared().mutex);
+    auto [entry, added] = Shared().surfaces.try_emplace(key, surface);
+    if (!added) SDL_FreeSurface(surface);
+}
+
+std::optional<std::pair<int, int>> TextureCache::LastSize(const std::string& file) {
+    const std::lock_guard lock(Shared().mutex);
+    const auto found = Shared().lastSizes.find(file);
+    if (found == Shared().lastSizes.end()) return std::nullopt;
+    return found->second;
 }
 
 SDL_Texture* TextureCache::Touch(Entry& entry) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/render/turned_textures.h"
 
@@ -49,6 +51,13 @@ public:
     /// pictures read back from the disk cache are not counted.
     static int64_t Rasterisations();
 
+    /// Rasterises `sprite` at `width` × `height` ahead of its first draw (the disk cache read
+    /// first) and keeps the pixels until a cache is asked for the picture at that size, which then
+    /// only makes a texture of them. Safe to call from another thread than the drawing one.
+    static void Prepare(const Sprite& sprite, int width, int height);
+    /// The size the picture in `file` was last rasterised at by any cache, if it was.
+    static std::optional<std::pair<int, int>> LastSize(const std::string& file);
+
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -59,6 +68,8 @@ private:
     /// The picture rasterised at `width` × `height`, read from the disk cache when it is there.
     /// Throws BadInput when it cannot be drawn.
     static SDL_Surface* Rasterise(const Sprite& sprite, int width, int height);
+    /// As Rasterise, without looking for a prepared picture.
+    static SDL_Surface* RasteriseNow(const Sprite& sprite, int width, int height);
 
     template <class Map>
     void FreeUnused(Map& entries, int64_t keepFrames);
