@@ -9,6 +9,7 @@
 #include "driver/game_session.h"
 #include "driver/play_steps.h"
 #include "platform/base/random.h"
+#include "platform/core/transform.h"
 #include "presentation/panel_base.h"
 #include "progress/levels.h"
 
@@ -65,24 +66,29 @@ PlayState BoardPlay::Tap(int id) {
 
 PlayState BoardPlay::AwaitEnd() {
     const int patience = GameSession::FramesFor(kSettleSeconds);
-    for (int frame = 0; ShownEndScreen() == EndScreen::None; ++frame) {
+    for (int frame = 0; ShownEndScreen() == EndScreen::None;) {
         if (frame >= patience) return PlayState::Stuck;
-        session_.Frame();
+        frame += frames_.Advance(patience - frame);
     }
     return EndState();
 }
 
 PlayState BoardPlay::Settle() {
-    if (!Zenthar::Settle(session_, kSettleSeconds)) return PlayState::Stuck;
+    if (!Zenthar::Settle(frames_, kSettleSeconds)) return PlayState::Stuck;
     if (!HasActiveButton(kTutorialHide)) return EndState();
     // The card holds taps back for its first moments; a frame or two more is margin.
     const auto tutorial =
         AwaitPressable(session_, kTutorialHide, PanelBase::kOpenTapGuardSeconds + 0.1);
     if (const auto* hide = std::get_if<PressableButton>(&tutorial)) {
         Click(session_, hide->centre);
-        if (!Zenthar::Settle(session_, kSettleSeconds)) return PlayState::Stuck;
+        if (!Zenthar::Settle(frames_, kSettleSeconds)) return PlayState::Stuck;
     }
     return EndState();
+}
+
+bool BoardPlay::HeroWalks() {
+    const PlayerMove* move = PlayerMove::instance.get();
+    return move && move->isMove && move->transform().position() != move->target;
 }
 
 }  // namespace Zenthar

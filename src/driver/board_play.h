@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "driver/frame_runner.h"
+
 namespace Zenthar {
 
 class GameSession;
@@ -18,14 +20,15 @@ enum class PlayState {
 /// A normal board played headless by the level validator as a player plays it: taps pressed at
 /// the nodes' screen points, the game settled after each. Every start is a fresh level load over
 /// a store back to its defaults, with the random draws seeded again, so a route played twice
-/// plays the same game.
+/// plays the same game. Frames run one by one, or with quiet frames joined while the hero does not
+/// walk (`Stepping`).
 class BoardPlay {
 public:
     /// How long the game may take to settle after a step, in game seconds.
     static constexpr double kSettleSeconds = 30;
 
-    BoardPlay(GameSession& session, int level, uint64_t seed)
-        : session_(session), level_(level), seed_(seed) {}
+    BoardPlay(GameSession& session, int level, uint64_t seed, Stepping stepping)
+        : session_(session), level_(level), seed_(seed), frames_(session, stepping, HeroWalks) {}
 
     /// Starts the level again and settles.
     PlayState Restart();
@@ -42,10 +45,13 @@ public:
 private:
     /// Settles, closes a tutorial panel that catches taps, and says where the play stands.
     PlayState Settle();
+    /// The hero is on his way along a lane, meeting what lies on it step by step.
+    static bool HeroWalks();
 
     GameSession& session_;
     int level_;
     uint64_t seed_;
+    FrameRunner frames_;
 };
 
 }  // namespace Zenthar

@@ -84,12 +84,13 @@ bool MissionPossible(const BoardData& board, int level) {
 }
 
 /// The board's play in the session, its file standing in for the level's board if it has one.
-BoardPlay PlayOf(GameSession& session, const BoardUnderTest& board, uint64_t seed) {
+BoardPlay PlayOf(GameSession& session, const BoardUnderTest& board, uint64_t seed,
+                 Stepping stepping) {
     if (board.file)
         LevelLoader::UseBoardFile(board.level, *board.file);
     else
         LevelLoader::ForgetBoardFile();
-    return BoardPlay(session, board.level, seed);
+    return BoardPlay(session, board.level, seed, stepping);
 }
 
 BoardVerdict Verdict(const BoardUnderTest& board, PlayState hint, const RouteTally& tally) {
@@ -134,7 +135,7 @@ nlohmann::ordered_json BoardVerdict::Line() const {
 }
 
 BoardVerdict ValidateBoard(GameSession& session, const BoardUnderTest& board, uint64_t seed) {
-    BoardPlay play = PlayOf(session, board, seed);
+    BoardPlay play = PlayOf(session, board, seed, Stepping::JoinQuietFrames);
     const Exploration found = ExploreRoutes(play, kRouteCap, board.board.hint);
     // A hint that stops where taps remain, or whose route the cap left untried, is played alone.
     const PlayState hint = found.hint ? *found.hint : PlayHint(play, board.board.hint);
@@ -143,7 +144,7 @@ BoardVerdict ValidateBoard(GameSession& session, const BoardUnderTest& board, ui
 
 BoardVerdict ValidateBoardByReplay(GameSession& session, const BoardUnderTest& board,
                                    uint64_t seed) {
-    BoardPlay play = PlayOf(session, board, seed);
+    BoardPlay play = PlayOf(session, board, seed, Stepping::EachFrame);
     const PlayState hint = PlayHint(play, board.board.hint);
     return Verdict(board, hint, ExploreRoutes(play, kRouteCap, board.board.hint).tally);
 }

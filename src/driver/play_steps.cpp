@@ -5,6 +5,7 @@
 #include "board/locate.h"
 #include "board/map_control.h"
 #include "board/player_move.h"
+#include "driver/frame_runner.h"
 #include "driver/game_session.h"
 #include "flow/control_canvas.h"
 #include "flow/panel_lose.h"
@@ -52,13 +53,18 @@ void LoadPlayScene(GameSession& session, int level) {
 }
 
 bool Settle(GameSession& session, double seconds) {
+    FrameRunner frames(session);
+    return Settle(frames, seconds);
+}
+
+bool Settle(FrameRunner& frames, double seconds) {
     const int patience = GameSession::FramesFor(seconds);
-    for (int frame = 0;; ++frame) {
+    for (int frame = 0;;) {
         const PlayerMove* move = PlayerMove::instance.get();
         if (move && move->IsReadyForTap()) return true;
         if (ShownEndScreen() != EndScreen::None) return true;
         if (frame >= patience) return false;
-        session.Frame();
+        frame += frames.Advance(patience - frame);
     }
 }
 

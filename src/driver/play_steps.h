@@ -7,6 +7,7 @@
 
 namespace Zenthar {
 
+class FrameRunner;
 class GameSession;
 class Locate;
 
@@ -23,6 +24,8 @@ void LoadPlayScene(GameSession& session, int level);
 /// Runs frames until the hero would take a tap or an end screen shows; false when `seconds` of
 /// game time pass first.
 bool Settle(GameSession& session, double seconds);
+/// The same, with the frames run by `frames`.
+bool Settle(FrameRunner& frames, double seconds);
 
 /// Runs frames until the button named `name` can be pressed (a dialog that just opened holds
 /// taps back for its first moments), for up to `seconds` of game time; the button, or why it

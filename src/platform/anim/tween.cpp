@@ -1,6 +1,7 @@
 #include "platform/anim/tween.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/clock.h"
 #include "platform/core/engine.h"
@@ -27,6 +28,8 @@ struct Tween::State {
     /// Advances by dt; returns true once the tween is over (completed or killed).
     bool Step(double dt);
     void ApplyRound(double inRound);
+    /// Scaled seconds until the delay ends, or else until the last round ends.
+    double SecondsLeft() const;
 };
 
 Tween& Tween::SetEase(Ease ease) {
@@ -145,7 +148,15 @@ bool Tween::State::Step(double dt) {
     return false;
 }
 
+double Tween::State::SecondsLeft() const {
+    if (!apply) return delay - elapsed;
+    if (duration <= 0) return 0;
+    if (loops < 0) return std::numeric_limits<double>::infinity();
+    return duration * (loops - roundsDone) - elapsed;
+}
+
 void Tweens::Add(std::shared_ptr<Tween::State> state) {
+    ++actions_;
     running_.push_back(std::move(state));
 }
 
@@ -156,12 +167,25 @@ void Tweens::Tick() {
         std::shared_ptr<Tween::State> state = running_[i];
         if (state->killed || !state->target) {
             state->killed = true;
+            ++actions_;
             continue;
         }
         if (state->createdFrame >= clock_.lastBegunFrame()) continue;
-        if (state->Step(clock_.deltaTime())) state->killed = true;
+        if (!state->Step(clock_.deltaTime())) continue;
+        state->killed = true;
+        ++actions_;
     }
     std::erase_if(running_, [](const auto& state) { return state->killed; });
+}
+
+double Tweens::QuietSeconds() const {
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const auto& state : running_) {
+        if (state->killed) continue;
+        if (!state->target) return 0;  // dropped at the next tick
+        quiet = std::min(quiet, clock_.UnscaledSecondsUntil(clock_.time() + state->SecondsLeft()));
+    }
+    return std::max(quiet, 0.0);
 }
 
 void Tweens::KillAll(const Object& target) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -79,8 +80,15 @@ public:
     void Tick();
     void KillAll(const Object& target);
 
+    /// Unscaled seconds from now before any tween ends its delay (reading its start value) or
+    /// completes; between those, tweens only move values along their curves.
+    double QuietSeconds() const;
+    /// Tweens added or ended so far: the count stays put while only time passes.
+    uint64_t actions() const { return actions_; }
+
 private:
     const Clock& clock_;
+    uint64_t actions_ = 0;
     std::vector<std::shared_ptr<Tween::State>> running_;
 };
 

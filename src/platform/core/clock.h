@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 
@@ -18,6 +19,12 @@ public:
     void EndFrame() {
         ++frameCount_;
         inFrame_ = false;
+    }
+    /// Unscaled seconds from now until the scaled clock reads `scaledTime` (none while the time
+    /// scale holds the clock still).
+    double UnscaledSecondsUntil(double scaledTime) const {
+        if (timeScale_ <= 0) return std::numeric_limits<double>::infinity();
+        return (scaledTime - time_) / timeScale_;
     }
     /// A scene just loaded: its time starts now.
     void MarkSceneLoaded() { sceneLoadTime_ = time_; }

@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/anim/tween.h"
@@ -63,7 +64,10 @@ void Engine::RunFrame(double unscaledDelta) {
     UpdateAll(/*late=*/true);
     RemovePending();
     // A new scene's Starts run now, so that its first drawn frame shows it built.
-    if (scenes_->EndOfFrame()) StartNew();
+    if (scenes_->EndOfFrame()) {
+        ++actions_;
+        StartNew();
+    }
     if (SettingsStore* store = SettingsStore::Current(); store && store->IsDirty()) store->Flush();
     clock_.EndFrame();
 }
@@ -72,9 +76,24 @@ void Engine::Post(std::function<void()> call) {
     posted_.push_back(std::move(call));
 }
 
+double Engine::QuietSeconds() const {
+    if (!unstarted_.empty() || !posted_.empty() || scenes_->switchPending() ||
+        http_->InFlight() > 0)
+        return 0;
+    double quiet = std::min(scheduler_->QuietSeconds(), tweens_->QuietSeconds());
+    for (const TimedDestroy& timed : timedDestroys_)
+        quiet = std::min(quiet, clock_.UnscaledSecondsUntil(timed.due));
+    return std::max(quiet, 0.0);
+}
+
+uint64_t Engine::Activity() const {
+    return actions_ + scheduler_->actions() + tweens_->actions();
+}
+
 void Engine::RunPosted() {
     // Calls posted while these run wait for the next frame.
     auto due = std::exchange(posted_, {});
+    actions_ += due.size();
     for (auto& call : due) call();
 }
 
@@ -117,6 +136,7 @@ void Engine::Activate(Component& component) {
         if (component.removed_ || !component.gameObject().activeInHierarchy()) return;
     }
     if (component.enabled_ && !component.live_) {
+        ++actions_;
         component.live_ = true;
         Listen(component);
         component.OnEnable();
@@ -125,6 +145,7 @@ void Engine::Activate(Component& component) {
 
 void Engine::Disable(Component& component) {
     if (!component.live_) return;
+    ++actions_;
     component.live_ = false;
     Unlisten(component);
     component.OnDisable();
@@ -152,6 +173,7 @@ void Engine::Unlisten(Component& component) {
 
 void Engine::Destroy(Object* object, float delay) {
     if (!object || !object->IsAlive()) return;
+    ++actions_;
     if (delay > 0) {
         timedDestroys_.push_back({Ref<Object>(object), clock_.time() + delay});
         return;
@@ -194,6 +216,7 @@ void Engine::StartNew() {
             Component& component = *next->second;
             unstarted_.erase(next);
             component.started_ = true;
+            ++actions_;
             Listen(component);
             component.Start();
         }
@@ -265,6 +288,7 @@ void Engine::Remove(GameObject& object) {
 
 void Engine::RemoveComponent(Component& component) {
     if (!component.removed_) {
+        ++actions_;
         component.removed_ = true;
         Disable(component);
         if (component.awoken_) component.OnDestroy();

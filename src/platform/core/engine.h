@@ -58,6 +58,16 @@ public:
     /// platform clients deliver their asynchronous answers.
     void Post(std::function<void()> call);
 
+    /// Unscaled seconds from now in which nothing is due: no component waits to start, no call
+    /// is posted, no scene switch or HTTP request is pending, and no routine, delayed call,
+    /// tween end or timed destroy comes. Frames inside it only let time pass for what updates
+    /// every frame. 0 when something may happen in the next frame.
+    double QuietSeconds() const;
+    /// Things done so far that time alone does not do: components started, enabled, disabled
+    /// or removed, destroys asked for, posted calls, scene switches, and the routines' and
+    /// tweens' own. A frame that leaves it alone only let time pass.
+    uint64_t Activity() const;
+
     /// The window went to the background (or lost focus) and came back.
     void SetApplicationPaused(bool paused);
 
@@ -122,6 +132,7 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     bool removalPending_ = false;
+    uint64_t actions_ = 0;  ///< this class's part of Activity()
 };
 
 }  // namespace platform

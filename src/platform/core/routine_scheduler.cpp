@@ -1,6 +1,7 @@
 #include "platform/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
@@ -20,20 +21,25 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Coroutine::Handle frame)
     routine->frame = frame;
     frame.promise().owner = &owner;
     Routine& started = *routine;
+    ++actions_;
     routines_.push_back(std::move(routine));
     Resume(started);
     return started.handle;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
+    ++actions_;
     for (auto& routine : routines_)
         if (routine->handle == handle) routine->stopped = true;
     RemoveFinished();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& routine : routines_)
-        if (routine->owner == &owner) routine->stopped = true;
+    for (auto& routine : routines_) {
+        if (routine->owner != &owner || routine->stopped) continue;
+        routine->stopped = true;
+        ++actions_;
+    }
     RemoveFinished();
 }
 
@@ -45,6 +51,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Invoke(Component& owner, std::string name, double delay,
                               std::function<void()> call) {
+    ++actions_;
     calls_.push_back(
         {&owner, std::move(name), clock_.time() + delay, clock_.lastBegunFrame(), std::move(call)});
 }
@@ -75,6 +82,7 @@ void RoutineScheduler::Tick() {
         if (calls_[i].done || calls_[i].frame >= clock_.lastBegunFrame()) continue;
         if (calls_[i].due > clock_.time() + kTimeTolerance) continue;
         calls_[i].done = true;
+        ++actions_;
         auto call = std::move(calls_[i].call);  // the call may add calls and move the vector
         call();
     }
@@ -100,7 +108,32 @@ bool RoutineScheduler::WaitIsOver(const Routine& routine) const {
     return true;
 }
 
+double RoutineScheduler::QuietSeconds() const {
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const auto& routine : routines_) {
+        if (routine->stopped || routine->finished) continue;
+        const RoutineWait& wait = routine->frame.promise().wait;
+        switch (wait.kind) {
+            case RoutineWait::Kind::NextFrame:
+            case RoutineWait::Kind::Condition:
+                return 0;
+            case RoutineWait::Kind::ScaledTime:
+                quiet = std::min(quiet, clock_.UnscaledSecondsUntil(wait.until));
+                break;
+            case RoutineWait::Kind::UnscaledTime:
+                quiet = std::min(quiet, wait.until - clock_.unscaledTime());
+                break;
+            case RoutineWait::Kind::Routine:
+                break;  // the routine it waits for has a wait of its own
+        }
+    }
+    for (const DelayedCall& call : calls_)
+        if (!call.done) quiet = std::min(quiet, clock_.UnscaledSecondsUntil(call.due));
+    return std::max(quiet, 0.0);
+}
+
 void RoutineScheduler::Resume(Routine& routine) {
+    ++actions_;
     ++resuming_;
     try {
         routine.frame.resume();

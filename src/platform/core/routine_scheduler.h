@@ -34,6 +34,13 @@ public:
     /// Resumes the routines whose waits have ended and makes the delayed calls that are due.
     void Tick();
 
+    /// Unscaled seconds from now before any routine resumes or delayed call comes: 0 when a
+    /// routine waits for the next frame or for a condition, which may hold at any frame.
+    double QuietSeconds() const;
+    /// Routines started, resumed or stopped and calls asked for or made so far: the count
+    /// stays put while only time passes.
+    uint64_t actions() const { return actions_; }
+
 private:
     struct Routine {
         RoutineHandle handle;
@@ -65,6 +72,7 @@ private:
     /// Routines being resumed, nested when one awaits a child: none is freed while any runs.
     int resuming_ = 0;
     bool ticking_ = false;  ///< stopped routines are freed after the tick, not during it
+    uint64_t actions_ = 0;
 };
 
 }  // namespace platform
