@@ -6,13 +6,17 @@
 #include "economy/save_coin.h"
 #include "localization/localization_manager.h"
 #include "localization/notification_center.h"
+#include "menus/daily_gift_day.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/core/instance.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "presentation/idle_object_ui.h"
 #include "presentation/light_rays.h"
 #include "progress/game_manager.h"
 #include "progress/levels.h"
+#include "progress/variable_system.h"
 #include "services/banner_position.h"
 #include "services/tesk_interface.h"
 #include "services/tesk_push_more_games.h"
@@ -60,7 +64,44 @@ void PanelHomeUI::Hide() {
 
 void PanelHomeUI::ConfigDataInHomeUI() {
     ShowLevelCurrent();
+    Noti_DailyGift();
+    Noti_Achievement();
     if (SaveCoin* coin = Coin.get()) coin->InitCoin(0);
+}
+
+namespace {
+
+/// Shows or hides a button's dot and switches its pulse with it.
+void ShowDot(platform::Button* button, platform::Image* dot, bool shown) {
+    if (dot) dot->gameObject().SetActive(shown);
+    if (!button) return;
+    if (auto* pulse = button->GetComponent<IdleObjectUI>()) pulse->SetEnabled(shown);
+}
+
+/// Shows `panel` after the click (when `click`), hiding the home screen first.
+void Open(PanelHomeUI& home, PanelBase* panel, bool click) {
+    if (!panel) return;
+    if (click)
+        if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->ClickButton();
+    home.Hide();
+    panel->Show();
+}
+
+}  // namespace
+
+void PanelHomeUI::Noti_DailyGift() {
+    if (!btnDaily) return;
+    ShowDot(btnDaily.get(), imgNotiDaily.get(), DailyGiftDue());
+}
+
+void PanelHomeUI::Noti_Achievement() {
+    const bool claimable =
+        VariableSystem::DefeatGianted() >= VariableSystem::DefeatGiant() ||
+        VariableSystem::RescurePrincessed() >= VariableSystem::RescurePrincess() ||
+        VariableSystem::SlayDragoned() >= VariableSystem::SlayDragon() ||
+        VariableSystem::SaveHostaged() >= VariableSystem::SaveHostage() ||
+        VariableSystem::Spented() >= VariableSystem::Spent();
+    ShowDot(btnAchievement.get(), imgNotiAchievement.get(), claimable);
 }
 
 void PanelHomeUI::OnCbLoadMorgames() {
@@ -89,6 +130,38 @@ void PanelHomeUI::ShowLevelCurrent() {
 void PanelHomeUI::OnClick_Start() {
     Hide();
     if (PopupLoadingLV* loading = popupLoadingLV.get()) loading->LoadButton();
+}
+
+void PanelHomeUI::OnClick_SelectLV() {
+    Open(*this, panelSelectLV.get(), true);
+}
+
+void PanelHomeUI::OnClick_Setting() {
+    Open(*this, panelSetting.get(), true);
+}
+
+void PanelHomeUI::OnClick_DailyGift() {
+    Open(*this, dailyGift.get(), true);
+}
+
+void PanelHomeUI::OnClick_Achievement() {
+    Open(*this, achievement.get(), true);
+}
+
+void PanelHomeUI::OnClick_ShopWeaponHero() {
+    Open(*this, panelChoseWeaponHero.get(), false);
+}
+
+void PanelHomeUI::ShowPanelCommingSoon() {
+    if (PanelBase* soon = panelCommingSoon.get()) soon->Show();
+}
+
+void PanelHomeUI::OnClick_Fort() {
+    Hide();
+}
+
+void PanelHomeUI::ShowHackGame() {
+    if (PanelBase* hack = panelHackGame.get()) hack->Show();
 }
 
 }  // namespace Zenthar

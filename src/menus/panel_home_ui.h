@@ -4,6 +4,7 @@
 #include "presentation/panel_base.h"
 
 namespace platform {
+class Button;
 class Image;
 class Text;
 }  // namespace platform
@@ -18,6 +19,19 @@ class PanelHomeUI : public PanelBase, public NotificationObserver {
 public:
     static platform::Ref<PanelHomeUI> instance;
 
+    /// The sub-screens the buttons open; each handler acts only when its screen is set.
+    platform::Ref<PanelBase> panelSetting;
+    platform::Ref<PanelBase> panelSelectLV;
+    platform::Ref<PanelBase> dailyGift;
+    platform::Ref<PanelBase> achievement;
+    platform::Ref<PanelBase> panelCommingSoon;
+    platform::Ref<PanelBase> panelChoseWeaponHero;
+    platform::Ref<PanelBase> panelHackGame;
+    /// The daily-gift and achievement buttons with their red dots.
+    platform::Ref<platform::Button> btnDaily;
+    platform::Ref<platform::Button> btnAchievement;
+    platform::Ref<platform::Image> imgNotiDaily;
+    platform::Ref<platform::Image> imgNotiAchievement;
     /// "Level N": the unlocked level, at most the catalogue's last.
     platform::Ref<platform::Text> txtLevelCurrent;
     /// The loading popup the play button opens.
@@ -42,15 +56,32 @@ public:
     /// Shows the unlocked level again in a newly chosen language.
     bool OnNotification(const Notification& notification) override;
 
-    /// The level to play and the coin counter, refreshed.
+    /// The level to play, the red dots and the coin counter, refreshed.
     void ConfigDataInHomeUI();
     void ShowLevelCurrent();
+    /// The daily gift's dot (and the button's pulse) shows while a gift can be claimed.
+    void Noti_DailyGift();
+    /// The achievements' dot (and the button's pulse) shows while any can be claimed.
+    void Noti_Achievement();
     /// The cross-promotion list arrived: the icon rotation starts again with it.
     void OnCbLoadMorgames();
     /// Opens the game the cross-promotion icon shows.
     void _OnClickMoregames();
     /// The play button: hides the home screen and plays the unlocked level.
     void OnClick_Start();
+    /// Each with the click, hides the home screen and shows its sub-screen.
+    void OnClick_SelectLV();
+    void OnClick_Setting();
+    void OnClick_DailyGift();
+    void OnClick_Achievement();
+    /// The weapon screen, without the click.
+    void OnClick_ShopWeaponHero();
+    /// The coming-soon notice over the home screen.
+    void ShowPanelCommingSoon();
+    /// Hides the home screen and does nothing else.
+    void OnClick_Fort();
+    /// The developer panel.
+    void ShowHackGame();
 };
 
 }  // namespace Zenthar

@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "presentation/idle_object_ui.h"
 #include "progress/game_manager.h"
 #include "scenes/dialogs_builder.h"
 #include "scenes/quit_dialog_builder.h"
@@ -103,6 +104,58 @@ void BuildMoreGames(platform::Transform& panel, PanelHomeUI* home) {
     home->imgIconGame = icon->GetComponent<platform::Image>();
 }
 
+constexpr platform::Vector2 kSideButton{170, 170};
+
+/// A round icon button on one side of the home screen, `row` steps down from the top one.
+platform::Button* CreateSideButton(const std::string& name, platform::Transform& panel,
+                                   const std::string& icon, bool left, int row,
+                                   std::function<void()> onClick) {
+    const float x = left ? 130.0f : -130.0f;
+    const float y = 270.0f - 210.0f * static_cast<float>(row);
+    return ui::CreateIconButton(
+        name, panel, icon, {{left ? 0.0f : 1.0f, 0.5f}, {x, y}, kSideButton}, std::move(onClick));
+}
+
+/// A red dot in the button's top corner, shown while something can be claimed there.
+platform::Image* CreateDot(platform::Button& button) {
+    platform::Image* dot = ui::CreateImage("imgNoti", button.transform(), "art/ui/dot",
+                                           {{1, 1}, {-22, -22}, {52, 52}});
+    dot->raycastTarget = false;
+    return dot;
+}
+
+/// A button that pulses while its dot shows.
+void AddPulse(platform::Button& button) {
+    auto* pulse = button.gameObject().AddComponent<IdleObjectUI>();
+    pulse->min = 0.92f;
+    pulse->max = 1.08f;
+    pulse->speed2 = 0.006f;
+    pulse->SetEnabled(false);
+}
+
+/// The buttons beside the hero: level selection, the daily gift and achievements on the left;
+/// settings and the weapon screen on the right.
+void BuildSideButtons(platform::Transform& panel, PanelHomeUI* home) {
+    CreateSideButton("PanelHomeUI.OnClick_SelectLV", panel, "art/ui/icon_levels", true, 0,
+                     [home] { home->OnClick_SelectLV(); });
+    platform::Button* daily =
+        CreateSideButton("PanelHomeUI.OnClick_DailyGift", panel, "art/ui/icon_gift", true, 1,
+                         [home] { home->OnClick_DailyGift(); });
+    AddPulse(*daily);
+    home->btnDaily = daily;
+    home->imgNotiDaily = CreateDot(*daily);
+    platform::Button* achievement =
+        CreateSideButton("PanelHomeUI.OnClick_Achievement", panel, "art/ui/icon_trophy", true, 2,
+                         [home] { home->OnClick_Achievement(); });
+    AddPulse(*achievement);
+    home->btnAchievement = achievement;
+    home->imgNotiAchievement = CreateDot(*achievement);
+    CreateSideButton("PanelHomeUI.OnClick_Setting", panel, "art/ui/icon_settings", false, 0,
+                     [home] { home->OnClick_Setting(); });
+    CreateSideButton("PanelHomeUI.OnClick_ShopWeaponHero", panel, "art/ui/icon_weapons", false, 1,
+                     [home] { home->OnClick_ShopWeaponHero(); });
+}
+
 void BuildHomeLook() {
     auto* logo = CreateFigure("Logo", "figures/logo", {0, 2.6f, 0});
     logo->gameObject().AddComponent<LogoHomeAnimController>()->skeletonAnimation = logo;
@@ -133,6 +186,7 @@ void BuildHomeScene() {
     BuildLevelAndPlay(homePanel->transform(), home);
     home->Coin = BuildCoinCounter(homePanel->transform());
     BuildMoreGames(homePanel->transform(), home);
+    BuildSideButtons(homePanel->transform(), home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);

@@ -25,6 +25,7 @@ struct Facts {
     std::string applicationIdentifier;
     std::string applicationVersion;
     bool offline = false;
+    std::optional<int> dayOfYear;
 };
 
 Facts& facts() {
@@ -218,6 +219,16 @@ std::string LocalDateTimeText() {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
+}
+
+int DayOfYear() {
+    if (facts().dayOfYear) return *facts().dayOfYear;
+    int64_t milliseconds = 0;
+    return LocalNow(milliseconds).tm_yday + 1;
+}
+
+void SetDayOfYear(std::optional<int> day) {
+    facts().dayOfYear = day;
 }
 
 }  // namespace platform::Device

@@ -49,6 +49,10 @@ NetworkReachability InternetReachability();
 int64_t LocalEpochMilliseconds();
 /// The local date and time now, as "2026-12-23 17:45:01".
 std::string LocalDateTimeText();
+/// Today's day of the local calendar year, 1–366; the day set by SetDayOfYear while one is.
+int DayOfYear();
+/// Makes DayOfYear answer `day` (tests), or the calendar again.
+void SetDayOfYear(std::optional<int> day);
 
 }  // namespace Device
 }  // namespace platform
