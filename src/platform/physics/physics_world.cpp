@@ -86,7 +86,13 @@ void PhysicsWorld::Advance(double frameSeconds) {
 
 void PhysicsWorld::Step() {
     SyncTransforms();
-    world_->Step(Time::fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    // Once a step has settled a world in which nothing moves, appears or leaves, another step
+    // finds the same contacts and moves nothing: it is skipped, and its reports still go out.
+    // (The settling step is needed: contacts found at the end of a step begin in the next.)
+    stillSteps_ = changed_ || AnyBodyMoves() ? 0 : stillSteps_ + 1;
+    changed_ = false;
+    if (stillSteps_ < 2)
+        world_->Step(Time::fixedDeltaTime, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* rigidbody : rigidbodies_) WriteBack(*rigidbody);
     reports_->ReportStep();
 }
@@ -106,6 +112,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
+    changed_ = true;
     DestroyFixture(collider);
     std::erase(colliders_, &collider);
     collider.world_ = nullptr;
@@ -118,6 +125,7 @@ void PhysicsWorld::Add(Rigidbody2D& rigidbody) {
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& rigidbody) {
+    changed_ = true;
     std::erase(rigidbodies_, &rigidbody);
     rigidbody.world_ = nullptr;
     b2Body* body = std::exchange(rigidbody.body_, nullptr);
@@ -141,13 +149,20 @@ void PhysicsWorld::Prepare(Rigidbody2D& rigidbody) {
         rigidbody.matched_.reset();
     }
     b2Body& body = *rigidbody.body_;
-    if (body.GetType() != TypeOf(rigidbody.bodyType_)) body.SetType(TypeOf(rigidbody.bodyType_));
-    if (body.IsEnabled() != rigidbody.simulated_) body.SetEnabled(rigidbody.simulated_);
+    if (body.GetType() != TypeOf(rigidbody.bodyType_)) {
+        body.SetType(TypeOf(rigidbody.bodyType_));
+        changed_ = true;
+    }
+    if (body.IsEnabled() != rigidbody.simulated_) {
+        body.SetEnabled(rigidbody.simulated_);
+        changed_ = true;
+    }
     body.SetGravityScale(rigidbody.gravityScale_);
     // Only a transform moved since the body last matched it teleports the body.
     const auto pose = Rigidbody2D::Pose::Of(rigidbody.transform());
     if (pose == rigidbody.matched_) return;
     body.SetTransform(ToB2(pose.position), Radians(pose.degrees));
+    changed_ = true;
     rigidbody.matched_ = pose;
 }
 
@@ -165,6 +180,7 @@ void PhysicsWorld::Refit(Collider2D& collider) {
         collider.built_.stamp = stamp;
         return;
     }
+    changed_ = true;
     DestroyFixture(collider);
     collider.built_ = wanted;
     const std::unique_ptr<b2Shape> shape = collider.MakeShape(wanted.placement);
@@ -190,6 +206,17 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rigidbody) {
     euler.z = Degrees(body.GetAngle()) - (transform.parent() ? transform.parent()->eulerZ() : 0);
     transform.SetLocalEulerAngles(euler);
     rigidbody.matched_ = Rigidbody2D::Pose::Of(transform);
+}
+
+bool PhysicsWorld::AnyBodyMoves() const {
+    const bool gravity = world_->GetGravity() != b2Vec2_zero;
+    return std::ranges::any_of(rigidbodies_, [&](const Rigidbody2D* rigidbody) {
+        const b2Body& body = *rigidbody->body_;
+        if (!body.IsEnabled() || body.GetType() == b2_staticBody) return false;
+        const bool falls =
+            gravity && body.GetType() == b2_dynamicBody && body.GetGravityScale() != 0;
+        return falls || body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0;
+    });
 }
 
 Rigidbody2D* PhysicsWorld::HostOf(const Collider2D& collider) const {

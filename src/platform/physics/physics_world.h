@@ -57,6 +57,8 @@ private:
     /// The rigidbody of this world that carries `collider`, or null.
     Rigidbody2D* HostOf(const Collider2D& collider) const;
     void DestroyFixture(Collider2D& collider);
+    /// Whether a body has a speed or gravity pulls it.
+    bool AnyBodyMoves() const;
 
     std::unique_ptr<ContactReports> reports_;
     std::unique_ptr<b2World> world_;
@@ -65,6 +67,10 @@ private:
     std::vector<Rigidbody2D*> rigidbodies_;
     uint64_t nextSerial_ = 1;
     double unsteppedSeconds_ = 0;
+    /// A body or fixture was made, moved, changed or removed since the last step.
+    bool changed_ = true;
+    /// Steps in a row in which nothing changed and nothing moved.
+    int stillSteps_ = 0;
 };
 
 }  // namespace platform
