@@ -140,6 +140,28 @@ TEST_F(PhysicsTest, TriggerReportsEnterStayAndExitAsABodyWalksThrough) {
     EXPECT_FLOAT_EQ(hero->transform().position().x, 1.1f);
 }
 
+TEST_F(PhysicsTest, AWorldStandingStillKeepsReportingAndHearsTheNextMoveAtOnce) {
+    // Steps of a world in which nothing moves are skipped; what they report must not change.
+    GameObject* gate = Gate("gate", {0, 0});
+    GameObject* hero = Walker("hero", {0, 0});
+    Log gateLog;
+    gate->AddComponent<Listener>(gateLog);
+    const auto steps = [&](int count, Vector2 at) {
+        hero->transform().SetPosition(at);
+        std::string heard;
+        for (int i = 0; i < count; ++i) {
+            const size_t before = gateLog.size();
+            Step();
+            // The second letter tells enter, stay and exit apart.
+            heard += gateLog.size() == before ? '.' : gateLog.back()[1];
+        }
+        return heard;
+    };
+    EXPECT_EQ(steps(30, {0, 0}), "n" + std::string(29, 't')) << "standing inside";
+    EXPECT_EQ(steps(20, {3, 0}), "x" + std::string(19, '.')) << "moved out after standing";
+    EXPECT_EQ(steps(3, {0.3f, 0}), "ntt") << "moved back in after standing outside";
+}
+
 TEST_F(PhysicsTest, ColliderLeavingWhileTouchingReportsExit) {
     struct Case {
         const char* name;
