@@ -138,8 +138,9 @@ TEST_F(DailyGift, AClaimPaysTheGiftAndTheSameDayTheRowShowsItClaimed) {
     EXPECT_EQ(state["Coins"], 1250);
     EXPECT_EQ(state["Hints"], 2);
     EXPECT_EQ(state["Gems"], 7);
-    EXPECT_TRUE(std::any_of(state["sounds"].begin(), state["sounds"].end(),
-                            [](const json& sound) { return sound["clip"] == "clipClam"; }));
+    EXPECT_TRUE(std::any_of(state["sounds"].begin(), state["sounds"].end(), [](const json& sound) {
+        return sound["clip"].dump().starts_with("\"clipClam#");
+    }));
     EXPECT_TRUE(Popup().txtNotiPack->gameObject().activeSelf());
     EXPECT_TRUE(first.imgCheck->gameObject().activeSelf());
     game_.Wait(2);
