@@ -2,6 +2,7 @@
 #include "menus/change_bg.h"
 #include "menus/hero_home_anim_controller.h"
 #include "menus/logo_home_anim_controller.h"
+#include "menus/panel_daily_gift.h"
 #include "menus/panel_home_ui.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/anim/skeleton_animation.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "presentation/idle_object_ui.h"
 #include "progress/game_manager.h"
+#include "scenes/daily_gift_builder.h"
 #include "scenes/dialogs_builder.h"
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
@@ -187,6 +189,7 @@ void BuildHomeScene() {
     home->Coin = BuildCoinCounter(homePanel->transform());
     BuildMoreGames(homePanel->transform(), home);
     BuildSideButtons(homePanel->transform(), home);
+    home->dailyGift = BuildDailyGift(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);
