@@ -16,6 +16,7 @@
 #include "presentation/idle_object_ui.h"
 #include "progress/game_manager.h"
 #include "scenes/dialogs_builder.h"
+#include "scenes/hack_game_builder.h"
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -187,6 +188,7 @@ void BuildHomeScene() {
     home->Coin = BuildCoinCounter(homePanel->transform());
     BuildMoreGames(homePanel->transform(), home);
     BuildSideButtons(homePanel->transform(), home);
+    home->panelHackGame = BuildHackGame(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);
