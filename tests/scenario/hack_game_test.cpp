@@ -21,6 +21,8 @@
 #include "support/game_fixture.h"
 #include "support/label_fit.h"
 #include "support/languages.h"
+#include "support/level_overlay.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -114,14 +116,15 @@ TEST(HackGame, EachSwitchStoresWhatItSays) {
         {"cmd":"set","key":"Coins","int":50},{"cmd":"set","key":"Gems","int":9},
         {"cmd":"set","key":"Hints","int":4},{"cmd":"set","key":"DefeatGianted","int":3},
         {"cmd":"set","key":"SaveHostage","int":40},{"cmd":"set","key":"CountDateGift","int":5})";
-    const int full = Zenthar::Levels::Count();
+    // A catalogue of 40 levels: the full map stops at its last, short of 170.
+    testing_support::TempDir overlay;
+    testing_support::WriteLevels(overlay, 40);
     const std::vector<Switch> switches{
         {"Hint", R"(,{"cmd":"set","key":"Hints","int":5})", {{"Hints", 105}}},
         {"Coin", R"(,{"cmd":"set","key":"Coins","int":10})", {{"Coins", 2010}}},
         {"Gem", R"(,{"cmd":"set","key":"Gems","int":1})", {{"Gems", 10001}}},
         {"Gem", R"(,{"cmd":"set","key":"Gems","int":2147480000})", {{"Gems", 2147483647}}},
-        // The full map stops at the catalogue's last level, short of 170.
-        {"OpenFullMap", "", {{"Level", full}}},
+        {"OpenFullMap", "", {{"Level", 40}}},
         {"FinishAchievement",
          R"(,{"cmd":"set","key":"SlayDragon","int":7},{"cmd":"set","key":"Spented","int":5})",
          {{"DefeatGianted", 20},
@@ -147,7 +150,7 @@ TEST(HackGame, EachSwitchStoresWhatItSays) {
     };
     platform::Device::SetDayOfYear(100);
     for (const Switch& row : switches) {
-        testing_support::GameFixture game;
+        testing_support::GameFixture game(overlay.path());
         OpenPanel(game, row.before);
         std::string keys;
         for (const auto& [key, value] : row.stored)
