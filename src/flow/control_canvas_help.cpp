@@ -42,7 +42,7 @@ void ControlCanvas::Start() {
         btnHint->gameObject().SetActive(true);
         btnHint->SetInteractable(true);
     }
-    const int showSkip = CustomPlayerPrefs::GetInt("isShowSkipButotn");
+    const int showSkip = CustomPlayerPrefs::GetInt(KeyData::keyShowSkipButton);
     platform::Log::Info(" is skip button : {}", showSkip);
     if (btnSkip) btnSkip->gameObject().SetActive(showSkip == 1);
     UpdateTxtHint();

@@ -74,10 +74,12 @@ public:
     static float CountTimePlay();
 };
 
-/// The key names of the hidden developer panel's tap counters.
+/// The key names of the hidden developer panel's tap counters, and of its switch that shows the
+/// skip button in play (1 shows it).
 struct KeyData {
     static constexpr const char* keyHackClickLogo = "Click_Logo";
     static constexpr const char* keyHackClickPlayer = "Click_Player";
+    static constexpr const char* keyShowSkipButton = "isShowSkipButotn";
 };
 
 }  // namespace Zenthar

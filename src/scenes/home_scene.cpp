@@ -18,6 +18,7 @@
 #include "progress/game_manager.h"
 #include "scenes/daily_gift_builder.h"
 #include "scenes/dialogs_builder.h"
+#include "scenes/hack_game_builder.h"
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -190,6 +191,7 @@ void BuildHomeScene() {
     BuildMoreGames(homePanel->transform(), home);
     BuildSideButtons(homePanel->transform(), home);
     home->dailyGift = BuildDailyGift(canvas->transform(), *home);
+    home->panelHackGame = BuildHackGame(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);
