@@ -20,6 +20,7 @@
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
+#include "scenes/weapon_screen_builder.h"
 
 namespace Zenthar {
 namespace {
@@ -187,6 +188,7 @@ void BuildHomeScene() {
     home->Coin = BuildCoinCounter(homePanel->transform());
     BuildMoreGames(homePanel->transform(), home);
     BuildSideButtons(homePanel->transform(), home);
+    home->panelChoseWeaponHero = BuildWeaponScreen(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);
