@@ -169,7 +169,7 @@ TEST(WeaponScreen, AnOwnedWeaponPickedIsHeldAtHomeAndCarriedIntoALevel) {
 
 TEST(WeaponScreen, ThePickOutlivesARelaunch) {
     testing_support::TempDir data;
-    const std::string katana = Weapons::GetNameWeapon(1);
+    const std::string katana = "Katana";  // weapon 1 of the shipped catalogue
     auto script = [&](const std::string& name, const std::string& commands) {
         const auto file = data.path() / name;
         std::ofstream(file) << commands;
@@ -191,9 +191,15 @@ TEST(WeaponScreen, ThePickOutlivesARelaunch) {
 }
 
 TEST(WeaponScreen, AStoredChoiceOutsideTheCatalogueShowsWeaponZeroInUse) {
-    for (int stored : {-1, Weapons::Count(), Weapons::Count() + 1, 1000}) {
-        SCOPED_TRACE("WeaponIsUsing " + std::to_string(stored));
+    // With `pastTheEnd` the value counts from the catalogue's size: 0 is one past the last weapon.
+    const struct {
+        int value;
+        bool pastTheEnd;
+    } cases[] = {{-1, false}, {0, true}, {1, true}, {1000, false}};
+    for (const auto& c : cases) {
         testing_support::GameFixture game;
+        const int stored = c.pastTheEnd ? Weapons::Count() + c.value : c.value;
+        SCOPED_TRACE("WeaponIsUsing " + std::to_string(stored));
         const auto states =
             game.Script(std::string("[") + kHome + R"(,{"cmd":"set","key":"WeaponIsUsing","int":)" +
                         std::to_string(stored) + "}," + kOpen + R"(,{"cmd":"dump"}])");
