@@ -23,6 +23,7 @@
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
+#include "scenes/weapon_screen_builder.h"
 
 namespace Zenthar {
 namespace {
@@ -192,6 +193,7 @@ void BuildHomeScene() {
     BuildSideButtons(homePanel->transform(), home);
     home->dailyGift = BuildDailyGift(canvas->transform(), *home);
     home->panelHackGame = BuildHackGame(canvas->transform(), *home);
+    home->panelChoseWeaponHero = BuildWeaponScreen(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);
