@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/save_coin.h"
 #include "menus/finish_mission.h"
 #include "menus/panel_achievement.h"
 #include "menus/panel_home_ui.h"
@@ -30,9 +31,9 @@ const platform::Color kRowPlate = platform::Color::FromBytes(39, 48, 79, 40);
 const platform::Color kWhite = platform::Color::FromBytes(255, 255, 255);
 
 constexpr platform::Vector2 kPopupSize{1000, 1440};
-constexpr platform::Vector2 kRowSize{920, 226};
-constexpr float kFirstRowY = 420;
-constexpr float kRowStep = 248;
+constexpr platform::Vector2 kRowSize{860, 210};
+constexpr float kFirstRowY = 398;
+constexpr float kRowStep = 224;
 
 /// What the claim button of one row calls, with the reward it starts from on each visit.
 struct RowSetup {
@@ -52,7 +53,7 @@ constexpr RowSetup kRowSetups[PopupAchievement::kRows] = {
 /// A progress bar from 0 to 100 in the loading bar's art, with its progress text over it.
 platform::Slider* CreateProgressBar(platform::Transform& row, FinishMission& mission) {
     platform::Image* frame = ui::CreateImage("slider", row, "art/ui/loading_bar_frame",
-                                             {{0.5f, 0.5f}, {-130, -40}, {620, 64}});
+                                             {{0.5f, 0.5f}, {-120, -40}, {580, 64}});
     frame->raycastTarget = false;
     platform::Image* fill =
         ui::CreateImage("Fill", frame->transform(), "art/ui/loading_bar_fill", {});
@@ -74,10 +75,10 @@ platform::Slider* CreateProgressBar(platform::Transform& row, FinishMission& mis
 
 /// The reward in coins over the claim button.
 platform::Text* CreateReward(platform::Transform& row, const std::string& reward) {
-    ui::CreateImage("Coin", row, "art/ui/coin", {{0.5f, 0.5f}, {262, 58}, {64, 64}})
+    ui::CreateImage("Coin", row, "art/ui/coin", {{0.5f, 0.5f}, {245, 52}, {64, 64}})
         ->raycastTarget = false;
     platform::Text* gift =
-        ui::CreateText("txtGift", row, reward, 50, {{0.5f, 0.5f}, {360, 58}, {130, 70}});
+        ui::CreateText("txtGift", row, reward, 50, {{0.5f, 0.5f}, {340, 52}, {120, 70}});
     gift->bold = true;
     gift->SetColor(kInk);
     return gift;
@@ -87,7 +88,7 @@ platform::Text* CreateReward(platform::Transform& row, const std::string& reward
 platform::Button* CreateClaimButton(platform::Transform& row, FinishMission& mission,
                                     const std::string& name, std::function<void()> onClick) {
     platform::Button* button = ui::CreateButton(
-        name, row, "art/ui/button", "", {{0.5f, 0.5f}, {320, -40}, {250, 100}}, std::move(onClick));
+        name, row, "art/ui/button", "", {{0.5f, 0.5f}, {305, -40}, {230, 100}}, std::move(onClick));
     platform::Text* label =
         ui::CreateLocalizedText("Text", button->transform(), Key::Claim, 44, {});
     label->rectTransform()->Stretch();
@@ -113,7 +114,7 @@ FinishMission* BuildRow(platform::Transform& popup, PopupAchievement& owner, siz
     platform::Transform& row = plate->transform();
     auto* mission = plate->gameObject().AddComponent<FinishMission>();
     platform::Text* amount =
-        ui::CreateText("txtAmount", row, "", 46, {{0.5f, 0.5f}, {-130, 50}, {640, 90}});
+        ui::CreateText("txtAmount", row, "", 46, {{0.5f, 0.5f}, {-120, 50}, {600, 90}});
     amount->bold = true;
     amount->SetColor(kInk);
     mission->txtAmount = amount;
@@ -130,7 +131,7 @@ PopupAchievement* BuildPopup(platform::Transform& panel) {
         "PopupAchievement", panel, {{0.5f, 0.5f}, {0, PopupMotion::kHiddenY}, kPopupSize});
     ui::CreateImage("Frame", popup->transform(), "art/ui/panel", {{0.5f, 0.5f}, {}, kPopupSize});
     platform::Text* title = ui::CreateLocalizedText(
-        "txtTitle", popup->transform(), Key::Achievement, 84, {{0.5f, 0.5f}, {0, 610}, {760, 120}});
+        "txtTitle", popup->transform(), Key::Achievement, 84, {{0.5f, 0.5f}, {0, 568}, {760, 110}});
     title->bold = true;
     title->SetColor(kInk);
     auto* achievements = popup->gameObject().AddComponent<PopupAchievement>();

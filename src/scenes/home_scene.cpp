@@ -2,6 +2,7 @@
 #include "menus/change_bg.h"
 #include "menus/hero_home_anim_controller.h"
 #include "menus/logo_home_anim_controller.h"
+#include "menus/panel_achievement.h"
 #include "menus/panel_home_ui.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/anim/skeleton_animation.h"

@@ -1,7 +1,7 @@
 // The achievements screen through the driver: reached from the home screen and back, the rows'
 // progress on their bars, claims that pay once and raise the goal, claims that are not ready,
-// a goal of 0, and the home screen's dot following what can be claimed; screenshots in three
-// languages with every label fitting.
+// a goal of 0, and the home screen's dot following what can be claimed; screenshots in every
+// language with every label fitting.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "support/game_fixture.h"
 #include "support/label_fit.h"
+#include "support/languages.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST_F(Achievements, AClaimBelowTheTargetChangesNothing) {
     Open(R"({"cmd":"set","key":"Coins","int":70},{"cmd":"set","key":"Spented","int":1999})");
     const json state = Claim("ClaimSpent");
     EXPECT_EQ(state["Coins"], 70);
-    EXPECT_EQ(state["keys"]["Spent"], 2000);
+    EXPECT_EQ(state["keys"]["Spent"], nullptr) << "the target is not written";
+    EXPECT_EQ(Row(4).txtprocess->text(), "1999/2000");
     EXPECT_EQ(Row(4).txtGift->text(), "50");
 }
 
@@ -156,9 +158,7 @@ TEST_P(AchievementsIn, EveryLabelFitsAndTheScreenIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AchievementsIn,
-                         testing::Values(LanguageChoose::English, LanguageChoose::Arabic,
-                                         LanguageChoose::Japanese),
-                         [](const auto& info) {
+                         testing::ValuesIn(testing_support::AllLanguages()), [](const auto& info) {
                              return std::string(platform::NameOf(info.param));
                          });
 
