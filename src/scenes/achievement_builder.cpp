@@ -50,22 +50,16 @@ constexpr RowSetup kRowSetups[PopupAchievement::kRows] = {
     {"ClaimSpent", &PopupAchievement::ClaimSpent, "50"},
 };
 
-/// A progress bar from 0 to 100 in the loading bar's art, with its progress text over it.
+/// A progress bar from 0 to 100 (the loading bar, moved into the row), with its progress text
+/// over it.
 platform::Slider* CreateProgressBar(platform::Transform& row, FinishMission& mission) {
-    platform::Image* frame = ui::CreateImage("slider", row, "art/ui/loading_bar_frame",
-                                             {{0.5f, 0.5f}, {-120, -40}, {580, 64}});
-    frame->raycastTarget = false;
-    platform::Image* fill =
-        ui::CreateImage("Fill", frame->transform(), "art/ui/loading_bar_fill", {});
-    fill->rectTransform()->Stretch();
-    fill->type = platform::Image::Type::Filled;
-    fill->fillAmount = 0;
-    fill->raycastTarget = false;
-    auto* slider = frame->gameObject().AddComponent<platform::Slider>();
-    slider->maxValue = 100;
-    slider->fillImage = fill;
-    slider->interactable = false;
-    platform::Text* progress = ui::CreateText("txtprocess", frame->transform(), "", 38, {});
+    platform::Slider* slider = CreateLoadingBar(row);
+    auto* bar = slider->GetComponent<platform::RectTransform>();
+    bar->anchorMin = bar->anchorMax = {0.5f, 0.5f};
+    bar->SetSizeDelta({580, 64});
+    bar->SetAnchoredPosition({-120, -40});
+    platform::Transform& frame = bar->transform();
+    platform::Text* progress = ui::CreateText("txtprocess", frame, "", 38, {});
     progress->rectTransform()->Stretch();
     progress->bold = true;
     progress->SetColor(kWhite);
