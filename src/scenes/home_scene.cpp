@@ -2,6 +2,7 @@
 #include "menus/change_bg.h"
 #include "menus/hero_home_anim_controller.h"
 #include "menus/logo_home_anim_controller.h"
+#include "menus/panel_achievement.h"
 #include "menus/panel_daily_gift.h"
 #include "menus/panel_home_ui.h"
 #include "menus/popup_loading_lv.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "presentation/idle_object_ui.h"
 #include "progress/game_manager.h"
+#include "scenes/achievement_builder.h"
 #include "scenes/daily_gift_builder.h"
 #include "scenes/dialogs_builder.h"
 #include "scenes/hack_game_builder.h"
@@ -80,20 +82,6 @@ void BuildLevelAndPlay(platform::Transform& panel, PanelHomeUI* home) {
     label->rectTransform()->Stretch();
     label->bold = true;
     label->SetColor(platform::Color::FromBytes(39, 48, 79));
-}
-
-/// The coin counter in the top corner: a coin and the balance beside it.
-SaveCoin* BuildCoinCounter(platform::Transform& panel) {
-    platform::Image* frame = ui::CreateImage("Coin", panel, "", {{0, 1}, {250, -100}, {400, 110}});
-    frame->SetColor(platform::Color::FromBytes(27, 31, 58, 150));
-    ui::CreateImage("Icon", frame->transform(), "art/ui/coin", {{0, 0.5f}, {55, 0}, {96, 96}});
-    platform::Text* balance =
-        ui::CreateText("txtCoin", frame->transform(), "0", 64, {{0, 0.5f}, {240, 0}, {260, 100}});
-    balance->bold = true;
-    balance->SetColor(platform::Color::FromBytes(255, 214, 74));
-    auto* coin = frame->gameObject().AddComponent<SaveCoin>();
-    coin->txtCoin = balance;
-    return coin;
 }
 
 /// The cross-promotion icon in the other top corner, with the turning rays behind it.
@@ -171,6 +159,20 @@ void BuildHomeLook() {
 
 }  // namespace
 
+/// The coin counter in the top corner: a coin and the balance beside it.
+SaveCoin* BuildCoinCounter(platform::Transform& panel) {
+    platform::Image* frame = ui::CreateImage("Coin", panel, "", {{0, 1}, {250, -100}, {400, 110}});
+    frame->SetColor(platform::Color::FromBytes(27, 31, 58, 150));
+    ui::CreateImage("Icon", frame->transform(), "art/ui/coin", {{0, 0.5f}, {55, 0}, {96, 96}});
+    platform::Text* balance =
+        ui::CreateText("txtCoin", frame->transform(), "0", 64, {{0, 0.5f}, {240, 0}, {260, 100}});
+    balance->bold = true;
+    balance->SetColor(platform::Color::FromBytes(255, 214, 74));
+    auto* coin = frame->gameObject().AddComponent<SaveCoin>();
+    coin->txtCoin = balance;
+    return coin;
+}
+
 void BuildHomeScene() {
     CreateSceneServices();
     CreateRemoteConfig();
@@ -194,6 +196,7 @@ void BuildHomeScene() {
     home->dailyGift = BuildDailyGift(canvas->transform(), *home);
     home->panelHackGame = BuildHackGame(canvas->transform(), *home);
     home->panelChoseWeaponHero = BuildWeaponScreen(canvas->transform(), *home);
+    home->achievement = BuildAchievementPanel(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);
