@@ -16,6 +16,8 @@
 #include "presentation/idle_object_ui.h"
 #include "progress/game_manager.h"
 #include "scenes/dialogs_builder.h"
+#include "scenes/level_select_builder.h"
+#include "scenes/mode_buttons_builder.h"
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -187,6 +189,9 @@ void BuildHomeScene() {
     home->Coin = BuildCoinCounter(homePanel->transform());
     BuildMoreGames(homePanel->transform(), home);
     BuildSideButtons(homePanel->transform(), home);
+    BuildModeButtons(homePanel->transform(), *home);
+    home->panelSelectLV = BuildLevelSelect(canvas->transform(), *home);
+    home->panelCommingSoon = BuildComingSoon(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board/level_infor.h"
+#include "flow/control_canvas.h"
 #include "flow/game_play_controller.h"
 #include "flow/loading_start_game.h"
+#include "menus/panel_end.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/core/scene_manager.h"
 #include "progress/custom_player_prefs.h"
@@ -104,7 +106,7 @@ TEST(GameStart, ThePlayButtonPlaysTheLastLevelOnceEveryLevelIsUnlocked) {
     EXPECT_EQ(LevelInfor::instance->gameObject().name(), "Map5");
 }
 
-TEST(GameStart, NextAfterTheLastLevelGoesHomeAndKeepsTheLevel) {
+TEST(GameStart, NextAfterTheLastLevelShowsTheEndAndKeepsTheLevel) {
     TempDir overlay;
     testing_support::WriteLevels(overlay, 2);
     GameFixture game(overlay.path());
@@ -117,7 +119,8 @@ TEST(GameStart, NextAfterTheLastLevelGoesHomeAndKeepsTheLevel) {
 
     GamePlayController::instance->LoadLevelNext();
     game.session().Frame();
-    EXPECT_EQ(game.Scene(), "HomeUI_Scene");
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+    EXPECT_TRUE(ControlCanvas::instance->panelEnd->isShow);
     EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 2);
 }
 
