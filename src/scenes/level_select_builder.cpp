@@ -47,7 +47,7 @@ void CreateLevelButton(platform::Transform& grid, int number, int slot) {
                    platform::Sprite::Load("art/ui/level_current"),
                    platform::Sprite::Load("art/ui/level_played")};
     platform::Text* label = dialog::CreateLabel(ui::CreateText(
-        "txtLevel", button->transform(), "", 76, {{0.5f, 0.5f}, {0, 24}, {170, 110}}));
+        "txtLevel", button->transform(), "", 72, {{0.5f, 0.5f}, {0, 34}, {170, 100}}));
     label->raycastTarget = false;
     item->txtLevel = label;
 }
@@ -89,9 +89,9 @@ PopupSelect* BuildPopup(PanelSelectLV& panel) {
     auto* popup = rect->gameObject().AddComponent<PopupSelect>();
     platform::Transform& at = rect->transform();
     dialog::CreateLabel(ui::CreateLocalizedText("txtSelectLevel", at, Key::SelectLevel, 72,
-                                                {{0.5f, 0.5f}, {0, 600}, {820, 110}}));
+                                                {{0.5f, 0.5f}, {0, 575}, {820, 110}}));
     popup->txtLevel = dialog::CreateLabel(
-        ui::CreateText("txtLevel", at, "", 56, {{0.5f, 0.5f}, {0, 500}, {400, 80}}));
+        ui::CreateText("txtLevel", at, "", 56, {{0.5f, 0.5f}, {0, 480}, {400, 80}}));
     panel.scrollSnap = BuildPages(at, *popup);
     panel.btnBack = CreateFootButton("PanelSelectLV.OnClick_Back", at, "art/ui/arrow_back", -300,
                                      [&panel] { panel.OnClick_Back(); });

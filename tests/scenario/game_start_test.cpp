@@ -9,6 +9,7 @@
 #include "menus/panel_end.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/core/scene_manager.h"
+#include "platform/render/picture_cache_disk.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/game_manager.h"
 #include "progress/variable_system.h"
@@ -122,6 +123,19 @@ TEST(GameStart, NextAfterTheLastLevelShowsTheEndAndKeepsTheLevel) {
     EXPECT_EQ(game.Scene(), "GamePlayScene");
     EXPECT_TRUE(ControlCanvas::instance->panelEnd->isShow);
     EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 2);
+}
+
+TEST(GameStart, AStartAfterTheLastLevelWarmsUpTheLastLevelsPicture) {
+    TempDir cache;
+    platform::PictureCacheDisk::SetFolder(cache.path());
+    GameFixture game;
+    // The warm-up starts once the start screen has been drawn.
+    const auto states = game.Script(R"([{"cmd":"set","key":"isFirstGamePlay","int":1},
+        {"cmd":"set","key":"Level","int":170},{"cmd":"start"},{"cmd":"screenshot","file":")" +
+                                    (cache.path() / "start.png").string() +
+                                    R"("},{"cmd":"wait","seconds":4},{"cmd":"dump"}])");
+    platform::PictureCacheDisk::SetFolder(std::nullopt);
+    EXPECT_EQ(states.at(0)["scene"], "HomeUI_Scene");
 }
 
 TEST(GameStart, TheFirstWeaponIsGrantedOncePerInstall) {
