@@ -29,7 +29,7 @@ constexpr platform::Vector2 kTileStep{270, 228};
 constexpr platform::Vector2 kPopupSize{1000, 1400};
 /// The pager spans the canvas's width, so that only the page shown is on screen.
 constexpr platform::Vector2 kViewport{1080, 940};
-constexpr float kFootY = -590;
+constexpr float kFootY = -555;
 
 /// Level button `number` at `slot` (0–11) of its page's grid.
 void CreateLevelButton(platform::Transform& grid, int number, int slot) {
@@ -78,7 +78,7 @@ platform::ScrollSnap* BuildPages(platform::Transform& popup, PopupSelect& select
 platform::Button* CreateFootButton(const std::string& name, platform::Transform& popup,
                                    const std::string& icon, float x,
                                    std::function<void()> onClick) {
-    return ui::CreateIconButton(name, popup, icon, {{0.5f, 0.5f}, {x, kFootY}, {170, 170}},
+    return ui::CreateIconButton(name, popup, icon, {{0.5f, 0.5f}, {x, kFootY}, {160, 160}},
                                 std::move(onClick));
 }
 
