@@ -16,6 +16,7 @@ struct Sprite;
 
 namespace Zenthar {
 
+class PanelEnd;
 class PanelLose;
 class PanelNoNetWork;
 class PanelPush;
@@ -36,6 +37,8 @@ public:
     platform::Ref<PanelNoNetWork> panelNoNetWork;
     platform::Ref<PanelRate> panelRate;
     platform::Ref<PanelPush> panelPush;
+    /// Shown where the next level would be past the catalogue.
+    platform::Ref<PanelEnd> panelEnd;
     /// The full-screen backdrop behind the end screens.
     platform::Ref<platform::Image> imgCanvas;
     /// The backdrop's picture for a win (0) and for a loss (1).

@@ -17,11 +17,15 @@ public:
     /// Loads the unlocked level.
     void LoadLV();
     /// After a win's next button or a skip (which advanced the level being played): the next
-    /// level, or home after the last one.
+    /// level, or the end panel after the last one (home where the scene has none).
     void LoadLevelNext();
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    /// After `level`, the last one: the end panel over the screen.
+    void ShowEnd(int32_t level);
 };
 
 }  // namespace Zenthar

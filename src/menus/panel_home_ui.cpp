@@ -67,6 +67,18 @@ void PanelHomeUI::ConfigDataInHomeUI() {
     Noti_DailyGift();
     Noti_Achievement();
     if (SaveCoin* coin = Coin.get()) coin->InitCoin(0);
+    ShowModes();
+}
+
+void PanelHomeUI::ShowModes() {
+    for (size_t mode = 0; mode < btnMode.size(); ++mode) {
+        if (platform::Button* button = btnMode[mode].get())
+            if (auto* frame = button->GetComponent<platform::Image>();
+                frame && !sprFrameMode.empty())
+                frame->sprite = sprFrameMode[0];
+        if (platform::Image* icon = imgMode[mode].get(); icon && 2 * mode < sprIconMode.size())
+            icon->sprite = sprIconMode[2 * mode];
+    }
 }
 
 namespace {

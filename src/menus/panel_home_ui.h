@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "localization/notification.h"
 #include "platform/core/ref.h"
 #include "presentation/panel_base.h"
@@ -6,6 +10,7 @@
 namespace platform {
 class Button;
 class Image;
+class Sprite;
 class Text;
 }  // namespace platform
 
@@ -42,6 +47,12 @@ public:
     platform::Ref<SaveCoin> Coin;
     /// The cross-promotion icon, showing the promoted games in turn.
     platform::Ref<platform::Image> imgIconGame;
+    /// The three game-mode buttons with their icons, drawn with the first frame of sprFrameMode
+    /// and the icons 0, 2 and 4 of sprIconMode (each mode's icon, then its dimmed twin).
+    std::array<platform::Ref<platform::Button>, 3> btnMode;
+    std::array<platform::Ref<platform::Image>, 3> imgMode;
+    std::vector<std::shared_ptr<const platform::Sprite>> sprFrameMode;
+    std::vector<std::shared_ptr<const platform::Sprite>> sprIconMode;
 
     void Awake() override;
     /// The icon rotation, the screen's data, the home music, the catalogue's level flags rebuilt
@@ -56,9 +67,11 @@ public:
     /// Shows the unlocked level again in a newly chosen language.
     bool OnNotification(const Notification& notification) override;
 
-    /// The level to play, the red dots and the coin counter, refreshed.
+    /// The level to play, the red dots, the coin counter and the mode buttons, refreshed.
     void ConfigDataInHomeUI();
     void ShowLevelCurrent();
+    /// Each mode button in its frame with its mode's icon.
+    void ShowModes();
     /// The daily gift's dot (and the button's pulse) shows while a gift can be claimed.
     void Noti_DailyGift();
     /// The achievements' dot (and the button's pulse) shows while any can be claimed.

@@ -1,5 +1,6 @@
 #include "menus/popup_loading_lv.h"
 
+#include <algorithm>
 #include <string>
 
 #include "menus/panel_home_ui.h"
@@ -13,14 +14,13 @@
 namespace Zenthar {
 
 void PopupLoadingLV::LoadButton() {
-    const int32_t unlocked = Game_Manager::GetLevel();
-    VariableSystem::SetIDLevelSelect(unlocked);
-    CustomPlayerPrefs::SetInt("currentLevel", unlocked);
-    if (unlocked >= Levels::Count()) {
-        VariableSystem::SetIDLevelSelect(Levels::Count());
-        CustomPlayerPrefs::SetInt("currentLevel", Levels::Count());
-    }
     if (PanelHomeUI* home = panelHomeUI.get()) home->Hide();
+    LoadLevel(std::min(Game_Manager::GetLevel(), Levels::Count()));
+}
+
+void PopupLoadingLV::LoadLevel(int32_t level) {
+    VariableSystem::SetIDLevelSelect(level);
+    CustomPlayerPrefs::SetInt("currentLevel", level);
     Show();
     StartCoroutine(LoadScene());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/coroutine.h"
 #include "platform/core/ref.h"
 #include "platform/ui/slider.h"
@@ -9,8 +11,8 @@ namespace Zenthar {
 
 class PanelHomeUI;
 
-/// The home scene's loading popup: the play button stores the level to play and loads the
-/// play scene behind a bar that fills over at least 101 frames.
+/// The home scene's loading popup: the play button or a level button stores the level to play
+/// and loads the play scene behind a bar that fills over at least 101 frames.
 class PopupLoadingLV : public PanelBase {
 public:
     platform::Ref<platform::Text> txtLoading;
@@ -22,6 +24,8 @@ public:
 
     /// The play button: plays the unlocked level (the last one once every level is unlocked).
     void LoadButton();
+    /// Plays `level`: stores it as the level to load and the level being played.
+    void LoadLevel(int32_t level);
 
 private:
     platform::Coroutine LoadScene();

@@ -23,6 +23,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/dialog_parts.h"
 #include "scenes/push_panel_builder.h"
 #include "scenes/ui_factory.h"
 #include "services/panel_push.h"
@@ -30,36 +31,13 @@
 namespace Zenthar {
 namespace {
 
-const platform::Color kInk = platform::Color::FromBytes(39, 48, 79);
-const platform::Color kShade = platform::Color::FromBytes(14, 18, 51, 190);
+using dialog::CreateLabel;
+using dialog::CreatePopup;
+using dialog::CreateShadedPanel;
+
 constexpr int kStars = 5;
 constexpr float kStarSpacing = 160;
 constexpr int kSparklesPerStar = 2;
-
-/// A panel filling the canvas behind a shade that keeps taps from what lies behind it.
-platform::RectTransform* CreateShadedPanel(const std::string& name, platform::Transform& canvas) {
-    platform::RectTransform* root = ui::CreateStretched(name, canvas);
-    root->gameObject().AddComponent<platform::Image>()->SetColor(kShade);
-    root->gameObject().AddComponent<platform::BackButton>();  // a notice closed by a tap
-    root->gameObject().SetActive(false);
-    return root;
-}
-
-/// A popup with the dialog frame, waiting at `y`, drawn at `scale`.
-platform::RectTransform* CreatePopup(const std::string& name, platform::Transform& panel,
-                                     platform::Vector2 size, float y, float scale) {
-    platform::RectTransform* popup = ui::CreateRect(name, panel, {{0.5f, 0.5f}, {0, y}, size});
-    popup->transform().SetLocalScale({scale, scale, scale});
-    ui::CreateImage("Frame", popup->transform(), "art/ui/panel", {{0.5f, 0.5f}, {}, size});
-    popup->gameObject().SetActive(false);
-    return popup;
-}
-
-platform::Text* CreateLabel(platform::Text* text) {
-    text->bold = true;
-    text->SetColor(kInk);
-    return text;
-}
 
 platform::Button* CreateCloseButton(const std::string& name, platform::Transform& popup,
                                     platform::Vector2 at, std::function<void()> onClick) {

@@ -21,6 +21,8 @@
 #include "scenes/daily_gift_builder.h"
 #include "scenes/dialogs_builder.h"
 #include "scenes/hack_game_builder.h"
+#include "scenes/level_select_builder.h"
+#include "scenes/mode_buttons_builder.h"
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -197,6 +199,9 @@ void BuildHomeScene() {
     home->panelHackGame = BuildHackGame(canvas->transform(), *home);
     home->panelChoseWeaponHero = BuildWeaponScreen(canvas->transform(), *home);
     home->achievement = BuildAchievementPanel(canvas->transform(), *home);
+    BuildModeButtons(homePanel->transform(), *home);
+    home->panelSelectLV = BuildLevelSelect(canvas->transform(), *home);
+    home->panelCommingSoon = BuildComingSoon(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);

@@ -1,5 +1,6 @@
 #include "scenes/picture_warm_up.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/base/log.h"
@@ -7,6 +8,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture_cache.h"
 #include "progress/game_manager.h"
+#include "progress/levels.h"
 
 namespace Zenthar {
 namespace {
@@ -38,7 +40,9 @@ bool PictureWarmUp::Wanted() {
 }
 
 std::vector<std::shared_ptr<const platform::Sprite>> PictureWarmUp::Pictures() const {
-    const int32_t level = Game_Manager::GetLevel();
+    // The level Play opens: the unlocked one, kept within the catalogue (after the last level
+    // the stored one is past it, and has no board).
+    const int32_t level = std::min(Game_Manager::GetLevel(), Levels::Count());
     std::vector<std::shared_ptr<const platform::Sprite>> pictures{
         platform::Sprite::Load(BoardBackground(LoadBoard(BoardPath(level)).typeMap)),
         platform::Sprite::Load(kHomeBackground)};

@@ -15,6 +15,7 @@
 #include "scenes/end_screens_builder.h"
 #include "scenes/help_buttons_builder.h"
 #include "scenes/mission_banner_builder.h"
+#include "scenes/panel_end_builder.h"
 #include "scenes/picture_warm_up.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -75,6 +76,7 @@ void BuildPlayScene() {
     BuildTutorialPanels(control);
     // Last on the canvas, so that the dialogs draw over its banner and tutorial cards.
     BuildDialogs(control);
+    BuildPanelEnd(control);
     platform::GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     CreateBackKey();  // with no dialog open it does nothing here: a pause panel's to give
     auto* loader = platform::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "board/level_infor.h"
+#include "flow/control_canvas.h"
 #include "flow/game_play_controller.h"
 #include "flow/loading_start_game.h"
+#include "menus/panel_end.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/core/scene_manager.h"
+#include "platform/render/picture_cache_disk.h"
 #include "progress/custom_player_prefs.h"
 #include "progress/game_manager.h"
 #include "progress/variable_system.h"
@@ -104,7 +107,7 @@ TEST(GameStart, ThePlayButtonPlaysTheLastLevelOnceEveryLevelIsUnlocked) {
     EXPECT_EQ(LevelInfor::instance->gameObject().name(), "Map5");
 }
 
-TEST(GameStart, NextAfterTheLastLevelGoesHomeAndKeepsTheLevel) {
+TEST(GameStart, NextAfterTheLastLevelShowsTheEndAndKeepsTheLevel) {
     TempDir overlay;
     testing_support::WriteLevels(overlay, 2);
     GameFixture game(overlay.path());
@@ -117,8 +120,22 @@ TEST(GameStart, NextAfterTheLastLevelGoesHomeAndKeepsTheLevel) {
 
     GamePlayController::instance->LoadLevelNext();
     game.session().Frame();
-    EXPECT_EQ(game.Scene(), "HomeUI_Scene");
+    EXPECT_EQ(game.Scene(), "GamePlayScene");
+    EXPECT_TRUE(ControlCanvas::instance->panelEnd->isShow);
     EXPECT_EQ(CustomPlayerPrefs::GetInt("currentLevel"), 2);
+}
+
+TEST(GameStart, AStartAfterTheLastLevelWarmsUpTheLastLevelsPicture) {
+    TempDir cache;
+    platform::PictureCacheDisk::SetFolder(cache.path());
+    GameFixture game;
+    // The warm-up starts once the start screen has been drawn.
+    const auto states = game.Script(R"([{"cmd":"set","key":"isFirstGamePlay","int":1},
+        {"cmd":"set","key":"Level","int":170},{"cmd":"start"},{"cmd":"screenshot","file":")" +
+                                    (cache.path() / "start.png").string() +
+                                    R"("},{"cmd":"wait","seconds":4},{"cmd":"dump"}])");
+    platform::PictureCacheDisk::SetFolder(std::nullopt);
+    EXPECT_EQ(states.at(0)["scene"], "HomeUI_Scene");
 }
 
 TEST(GameStart, TheFirstWeaponIsGrantedOncePerInstall) {

@@ -390,4 +390,25 @@ TEST_F(ScrollSnapTest, TheContentFollowsADragAndSnapsToAPageOnRelease) {
     }
 }
 
+TEST_F(ScrollSnapTest, APressOnAButtonOfAPageTapsItUnlessItMovesFarEnoughToTurnThePage) {
+    GameObject* shop = &scroller->content->transform().GetChild(1)->gameObject();
+    GameObject* buy = Panel("Buy", {0, 0}, {400, 400}, &shop->transform());
+    int taps = 0;
+    buy->AddComponent<Button>()->AddListener([&] { ++taps; });
+    struct Case {
+        float pixels;
+        int page;
+        int taps;
+    };
+    for (const Case& row : {Case{0, 1, 1}, Case{6, 1, 1}, Case{-300, 2, 0}, Case{300, 0, 0}}) {
+        taps = 0;
+        scroller->GoToPage(1);
+        Settle();
+        Drag(kScreenCentre, kScreenCentre + Vector2{row.pixels, 0}, 30);
+        Settle();
+        EXPECT_EQ(scroller->CurrentPage(), row.page) << row.pixels << " px";
+        EXPECT_EQ(taps, row.taps) << row.pixels << " px";
+    }
+}
+
 }  // namespace

@@ -14,6 +14,8 @@ class Graphic;
 
 /// A control that calls its listeners when tapped while interactable. Its picture is shaded
 /// while pressed and greyed while disabled (not while a canvas group only holds taps back).
+/// A press that moves further than a tap wobbles is handed to the pointer handler above the
+/// button (a pager the button sits on, say), and is then no tap.
 class Button : public Component, public PointerHandler {
 public:
     bool interactable() const { return interactable_; }
@@ -33,12 +35,18 @@ public:
     void Start() override;
     void LateUpdate() override;
     void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
+    /// The handler on the objects above this one, or null.
+    PointerHandler* OuterHandler() const;
+
     bool interactable_ = true;
     bool pressed_ = false;
+    /// The current press went to the outer handler as a drag.
+    bool handedOver_ = false;
     Event<> onClick_;
     CanvasGroupChain groups_;
 };

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/ref.h"
+#include "presentation/panel_base.h"
+
+namespace Zenthar {
+
+/// The end of the shipped levels: shown where the next level would be one the catalogue does
+/// not have, offering the last level again or the way home.
+class PanelEnd : public PanelBase {
+public:
+    /// The first one created (a removed one counts as absent).
+    static platform::Ref<PanelEnd> instance;
+
+    void Awake() override;
+    bool IsPopup() const override { return true; }
+    /// Plays the level again: the current scene, reloaded.
+    void Replay();
+    /// Goes home, as the play screen's home button does.
+    void OnClick_HomeUI();
+};
+
+}  // namespace Zenthar
