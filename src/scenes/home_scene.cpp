@@ -3,6 +3,7 @@
 #include "menus/hero_home_anim_controller.h"
 #include "menus/logo_home_anim_controller.h"
 #include "menus/panel_home_ui.h"
+#include "menus/panel_setting.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
@@ -19,6 +20,7 @@
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
+#include "scenes/settings_builder.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
@@ -187,6 +189,7 @@ void BuildHomeScene() {
     home->Coin = BuildCoinCounter(homePanel->transform());
     BuildMoreGames(homePanel->transform(), home);
     BuildSideButtons(homePanel->transform(), home);
+    home->panelSetting = BuildSettingPanel(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);
