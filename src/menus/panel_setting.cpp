@@ -1,9 +1,11 @@
 #include "menus/panel_setting.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "localization/localization_manager.h"
+#include "localization/notification_center.h"
 #include "menus/active_on_off.h"
 #include "menus/panel_home_ui.h"
 #include "menus/panel_no_net_work.h"
@@ -26,19 +28,33 @@ void ShowSwitch(ActiveONOFF* button, bool on) {
     button->UpdateState();
 }
 
+/// The language a "ChangeLanguage" notice names, if it names one.
+std::optional<LanguageChoose> NamedLanguage(const Notification& notification) {
+    if (!notification.data) return std::nullopt;
+    const auto found = notification.data->find("LG");
+    if (found == notification.data->end()) return std::nullopt;
+    return platform::EnumFromName<LanguageChoose>(found->second);
+}
+
 }  // namespace
 
 void PanelSetting::Start() {
     ShowSwitch(btnSound.get(), SoundMusicManager::GetSound() == 1);
     ShowSwitch(btnMusic.get(), SoundMusicManager::GetMusic() == 1);
+    NotificationCenter::DefaultCenter().AddObserver(this, "ChangeLanguage");
+}
+
+bool PanelSetting::OnNotification(const Notification& notification) {
+    if (notification.name != "ChangeLanguage") return false;
+    // Told before the choice is stored: the language comes with the notice.
+    if (const auto language = NamedLanguage(notification)) SelectLanguage(*language);
+    ShowVersion();
+    UpperCaseLanguage();
+    return true;
 }
 
 void PanelSetting::Show() {
-    if (platform::Dropdown* languages = dropDownLanguage.get()) {
-        const int last = static_cast<int>(languages->options.size()) - 1;
-        const int current = static_cast<int>(LocalizationManager::GetCurrentLanguage());
-        languages->SetValueWithoutNotify(std::max(0, std::min(current, last)));
-    }
+    SelectLanguage(LocalizationManager::GetCurrentLanguage());
     ShowVersion();
     UpperCaseLanguage();
     PanelBase::Show();
@@ -76,6 +92,13 @@ void PanelSetting::ChangeLanguage() {
         localization->ChooseLanguage(std::string(platform::NameOf(chosen)));
     ShowVersion();
     UpperCaseLanguage();
+}
+
+void PanelSetting::SelectLanguage(LanguageChoose language) {
+    platform::Dropdown* languages = dropDownLanguage.get();
+    if (!languages) return;
+    const int last = static_cast<int>(languages->options.size()) - 1;
+    languages->SetValueWithoutNotify(std::max(0, std::min(static_cast<int>(language), last)));
 }
 
 void PanelSetting::ShowVersion() {

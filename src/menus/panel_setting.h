@@ -1,4 +1,6 @@
 #pragma once
+#include "localization/language_choose.h"
+#include "localization/notification.h"
 #include "platform/core/ref.h"
 #include "presentation/panel_base.h"
 
@@ -16,7 +18,7 @@ class PopupSetting;
 
 /// The settings screen over the home screen: the sound and music switches, the language, the
 /// version and the community link.
-class PanelSetting : public PanelBase {
+class PanelSetting : public PanelBase, public NotificationObserver {
 public:
     /// The home screen it returns to.
     platform::Ref<PanelHomeUI> panelHomeUI;
@@ -35,6 +37,8 @@ public:
 
     /// The switches show the stored sound and music choices.
     void Start() override;
+    /// Another way of choosing the language: the list, the version and its caption follow it.
+    bool OnNotification(const Notification& notification) override;
     /// Selects the current language, writes the version and slides the popup in.
     void Show() override;
     /// Back to the home screen; the panel hides once the popup has slid away.
@@ -49,6 +53,8 @@ public:
     void ChangeLanguage();
 
 private:
+    /// The list shows `language`, or its last entry when it is shorter.
+    void SelectLanguage(LanguageChoose language);
     void ShowVersion();
     void UpperCaseLanguage();
 };

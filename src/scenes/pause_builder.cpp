@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progress/custom_player_prefs.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
@@ -21,8 +22,13 @@ namespace {
 const platform::Color kInk = platform::Color::FromBytes(39, 48, 79);
 const platform::Color kShade = platform::Color::FromBytes(14, 18, 51, 190);
 const platform::Vector2 kPopupSize{900, 900};
-/// Right of the replay button and below the mission banner: a corner boards keep free.
-const ui::Place kPauseButton{{0, 1}, {290, -150}, {150, 110}};
+/// Under the replay button, in the corner the boards keep free of figures; a row lower while the
+/// skip for developers stands there (its flag is read when the canvas starts, as here).
+ui::Place PauseButtonPlace() {
+    ui::Place place{{0, 1}, {115, -232}, {150, 110}};
+    if (CustomPlayerPrefs::GetInt("isShowSkipButotn") == 1) place.position.y -= 127;
+    return place;
+}
 
 platform::Text* Ink(platform::Text* text) {
     text->bold = true;
@@ -71,8 +77,8 @@ void BuildPause(ControlCanvas& control) {
     platform::RectTransform* root = ui::CreateStretched("PanelPause", canvas);
     auto* pause = root->gameObject().AddComponent<PanelPause>();
     platform::Button* button =
-        ui::CreateIconButton("PanelPause.OnClick_Pause", canvas, "art/ui/icon_pause", kPauseButton,
-                             [pause] { pause->OnClick_Pause(); });
+        ui::CreateIconButton("PanelPause.OnClick_Pause", canvas, "art/ui/icon_pause",
+                             PauseButtonPlace(), [pause] { pause->OnClick_Pause(); });
     // Under the backdrop of the end screens, which covers the board's controls.
     button->transform().SetSiblingIndex(control.imgCanvas->transform().GetSiblingIndex());
     platform::RectTransform* panel = ui::CreateStretched("objPanel", root->transform());

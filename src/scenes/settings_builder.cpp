@@ -51,20 +51,20 @@ platform::Text* TrackLabel(platform::Text* text) {
 /// The switch's two faces, each with its state's label, and the button that flips it.
 ActiveONOFF* CreateSwitch(const std::string& name, platform::Transform& popup, float y) {
     platform::Button* button =
-        ui::CreateButton(name, popup, "", "", {{0.5f, 0.5f}, {200, y}, {240, 120}}, nullptr);
+        ui::CreateButton(name, popup, "", "", {{0.5f, 0.5f}, {220, y}, {300, 120}}, nullptr);
     button->GetComponent<platform::Image>()->SetColor(platform::Color::FromBytes(0, 0, 0, 0));
     auto* toggle = button->gameObject().AddComponent<ActiveONOFF>();
     button->AddListener([toggle] { toggle->Onclick(); });
     platform::Transform& at = button->transform();
-    const ui::Place face{{0.5f, 0.5f}, {}, {220, 110}};
+    const ui::Place face{{0.5f, 0.5f}, {}, {280, 110}};
     toggle->activeON = ui::CreateImage("activeON", at, "art/ui/switch_on", face);
     toggle->activeOFF = ui::CreateImage("activeOFF", at, "art/ui/switch_off", face);
     toggle->activeON->raycastTarget = toggle->activeOFF->raycastTarget = false;
     // Each label on the track beside the knob, as wide as the track leaves it.
     toggle->txtON = TrackLabel(
-        ui::CreateLocalizedText("txtON", at, Key::On, 36, {{0.5f, 0.5f}, {-38, 0}, {126, 80}}));
+        ui::CreateLocalizedText("txtON", at, Key::On, 36, {{0.5f, 0.5f}, {-44, 0}, {168, 80}}));
     toggle->txtOFF = TrackLabel(
-        ui::CreateLocalizedText("txtOFF", at, Key::Off, 36, {{0.5f, 0.5f}, {38, 0}, {126, 80}}));
+        ui::CreateLocalizedText("txtOFF", at, Key::Off, 36, {{0.5f, 0.5f}, {44, 0}, {168, 80}}));
     return toggle;
 }
 
@@ -103,7 +103,7 @@ platform::Button* CreateJoinButton(PanelSetting& setting, platform::Transform& p
                                               "", {{0.5f, 0.5f}, {0, -150}, {640, 150}},
                                               [&setting] { setting.OnClick_Join(); });
     platform::Text* label =
-        Ink(ui::CreateLocalizedText("Text", join->transform(), Key::JoinCommunity, 52, {}));
+        Ink(ui::CreateLocalizedText("Text", join->transform(), Key::JoinCommunity, 44, {}));
     label->rectTransform()->Stretch();
     return join;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/language_choose.h"
 #include "localization/language_table.h"
 #include "menus/active_on_off.h"
 #include "menus/panel_home_ui.h"
@@ -148,6 +149,10 @@ TEST(SettingsScreen, TheLanguageListRelabelsTheScreensAtOnceAndEveryLabelFits) {
             << "the home screen behind follows";
         EXPECT_EQ(testing_support::OverflowingLabels(), std::vector<std::string>{});
     }
+    game.Script(R"([{"cmd":"language","name":"Italian"}])");
+    EXPECT_EQ(Setting().dropDownLanguage->value(), static_cast<int>(LanguageChoose::Italian))
+        << "a language chosen elsewhere shows in the list";
+    EXPECT_EQ(Setting().txtVersion->text().rfind("Versione: ", 0), 0u);
 }
 
 TEST(SettingsScreen, TheCommunityLinkOpensTheGroupOrTellsThatTheInternetIsOut) {
