@@ -120,6 +120,8 @@ PanelRate* BuildRate(platform::Transform& canvas) {
     return rate;
 }
 
+}  // namespace
+
 PanelNoNetWork* BuildNoNetWork(platform::Transform& canvas) {
     platform::RectTransform* root = CreateShadedPanel("PanelNoNetWork", canvas);
     auto* panel = root->gameObject().AddComponent<PanelNoNetWork>();
@@ -133,8 +135,6 @@ PanelNoNetWork* BuildNoNetWork(platform::Transform& canvas) {
     panel->onSingleClick.AddListener([panel] { panel->Hide_(); });
     return panel;
 }
-
-}  // namespace
 
 void BuildSaveRecovery(platform::Transform& canvas) {
     platform::RectTransform* root = CreateShadedPanel("PanelSaveRecovery", canvas);

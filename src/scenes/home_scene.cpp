@@ -5,6 +5,7 @@
 #include "menus/panel_achievement.h"
 #include "menus/panel_daily_gift.h"
 #include "menus/panel_home_ui.h"
+#include "menus/panel_setting.h"
 #include "menus/popup_loading_lv.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
@@ -26,6 +27,7 @@
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
+#include "scenes/settings_builder.h"
 #include "scenes/ui_factory.h"
 #include "scenes/weapon_screen_builder.h"
 
@@ -202,6 +204,7 @@ void BuildHomeScene() {
     BuildModeButtons(homePanel->transform(), *home);
     home->panelSelectLV = BuildLevelSelect(canvas->transform(), *home);
     home->panelCommingSoon = BuildComingSoon(canvas->transform(), *home);
+    home->panelSetting = BuildSettingPanel(canvas->transform(), *home);
     home->popupLoadingLV = BuildLoadingPopup(canvas->transform(), home);
     BuildSaveRecovery(canvas->transform());
     BuildQuitDialog(canvas->transform(), *home);

@@ -16,6 +16,7 @@
 #include "scenes/help_buttons_builder.h"
 #include "scenes/mission_banner_builder.h"
 #include "scenes/panel_end_builder.h"
+#include "scenes/pause_builder.h"
 #include "scenes/picture_warm_up.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -74,6 +75,7 @@ void BuildPlayScene() {
     ControlCanvas& control = BuildControlCanvas();
     BuildMissionBanner(control);
     BuildTutorialPanels(control);
+    BuildPause(control);
     // Last on the canvas, so that the dialogs draw over its banner and tutorial cards.
     BuildDialogs(control);
     BuildPanelEnd(control);

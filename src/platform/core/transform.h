@@ -33,6 +33,9 @@ public:
     /// The direct child of that name, or null.
     Transform* Find(std::string_view name) const;
     int GetSiblingIndex() const;
+    /// Moves to position `index` among its siblings (kept within the list): siblings are drawn,
+    /// and take taps last first, in this order.
+    void SetSiblingIndex(int index);
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 value) {
