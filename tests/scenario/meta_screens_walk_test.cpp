@@ -19,6 +19,7 @@ struct Screen {
 
 constexpr Screen kScreens[] = {
     {"PanelHomeUI.OnClick_SelectLV", "PanelSelectLV", "PanelSelectLV.OnClick_BackHome"},
+    {"PanelHomeUI.OnClick_Setting", "PanelSetting", "PanelSetting.OnClick_BackHome"},
     {"PanelHomeUI.OnClick_DailyGift", "PanelDailyGift", "PanelDailyGift.OnClick_BackHomeUI"},
     {"PanelHomeUI.OnClick_Achievement", "PanelAchievement", "PanelAchievement.OnClick_BackHomeUI"},
     {"PanelHomeUI.OnClick_ShopWeaponHero", "PanelChoseWeaponHero",
