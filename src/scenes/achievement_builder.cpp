@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "scenes/coin_counter_builder.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
 

@@ -24,6 +24,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/coin_counter_builder.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
@@ -159,20 +160,6 @@ PopupDailyGift* BuildPopup(PanelDailyGift& panel, platform::Transform& root) {
     return popup;
 }
 
-/// The balance on a dark pill at the top of the screen, the coin at its start.
-SaveCoin* BuildCoins(platform::Transform& root) {
-    platform::Image* pill = ui::CreateImage("Coin", root, "", {{0.5f, 1}, {0, -110}, {420, 110}});
-    pill->SetColor(platform::Color::FromBytes(27, 31, 58, 190));
-    ui::CreateImage("Icon", pill->transform(), "art/ui/coin", {{0, 0.5f}, {60, 0}, {96, 96}});
-    platform::Text* balance =
-        ui::CreateText("txtCoin", pill->transform(), "0", 64, {{0, 0.5f}, {255, 0}, {280, 100}});
-    balance->bold = true;
-    balance->SetColor(platform::Color::FromBytes(255, 214, 74));
-    auto* coin = pill->gameObject().AddComponent<SaveCoin>();
-    coin->txtCoin = balance;
-    return coin;
-}
-
 void BuildMessage(PopupDailyGift& popup, platform::Transform& root) {
     platform::RectTransform* shade = CreateShadedPanel("MessageGift", root);
     auto* message = shade->gameObject().AddComponent<MessageGift>();
@@ -228,7 +215,7 @@ PanelDailyGift* BuildDailyGift(platform::Transform& canvas, PanelHomeUI& home) {
     platform::RectTransform* root = CreateShadedPanel("PanelDailyGift", canvas);
     auto* panel = root->gameObject().AddComponent<PanelDailyGift>();
     panel->panelHomeUI = &home;
-    panel->Coin = BuildCoins(root->transform());
+    panel->Coin = BuildCoinCounter(root->transform(), {{0.5f, 1}, {0, -110}, {400, 110}});
     panel->popupDailygift = BuildPopup(*panel, root->transform());
     panel->popupDailygift->Coin = panel->Coin;
     BuildMessage(*panel->popupDailygift, root->transform());

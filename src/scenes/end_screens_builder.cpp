@@ -72,20 +72,12 @@ platform::Button* CreateButton(const std::string& name, platform::Transform& pan
     return button;
 }
 
-/// A picture that only decorates: taps go through it.
-platform::Image* CreateDecoration(const std::string& name, platform::Transform& parent,
-                                  const std::string& sprite, const ui::Place& place) {
-    platform::Image* image = ui::CreateImage(name, parent, sprite, place);
-    image->raycastTarget = false;
-    return image;
-}
-
 void CreateLights(platform::Transform& parent, platform::Vector2 at, float side,
                   platform::Ref<platform::Image>& light1, platform::Ref<platform::Image>& light2) {
-    light1 = CreateDecoration("light1", parent, "art/push/light_rays_a",
-                              {{0.5f, 0.5f}, at, {side, side}});
-    light2 = CreateDecoration("light2", parent, "art/push/light_rays_b",
-                              {{0.5f, 0.5f}, at, {side, side}});
+    light1 = ui::CreateDecoration("light1", parent, "art/push/light_rays_a",
+                                  {{0.5f, 0.5f}, at, {side, side}});
+    light2 = ui::CreateDecoration("light2", parent, "art/push/light_rays_b",
+                                  {{0.5f, 0.5f}, at, {side, side}});
 }
 
 /// The coin shower over the win screen: rays behind a coin counter above the frame, and the
@@ -95,11 +87,11 @@ PanelAddCoin* BuildCoinShower(platform::Transform& panel, platform::Text* txtCoi
     auto* shower = root->gameObject().AddComponent<PanelAddCoin>();
     platform::Transform& at = root->transform();
     CreateLights(at, kCoinFrame, 560, shower->light1, shower->light2);
-    platform::Image* frame =
-        CreateDecoration("FrameCoin", at, "art/ui/button", {{0.5f, 0.5f}, kCoinFrame, {400, 140}});
+    platform::Image* frame = ui::CreateDecoration("FrameCoin", at, "art/ui/button",
+                                                  {{0.5f, 0.5f}, kCoinFrame, {400, 140}});
     shower->FrameCoin = frame;
-    CreateDecoration("imgCoinFrame", frame->transform(), "art/ui/coin",
-                     {{0.5f, 0.5f}, {-130, 6}, {110, 110}});
+    ui::CreateDecoration("imgCoinFrame", frame->transform(), "art/ui/coin",
+                         {{0.5f, 0.5f}, {-130, 6}, {110, 110}});
     shower->txtCoin = CreateLabel("txtCoin", frame->transform(), 64, 6);
     shower->txtCoin->rectTransform()->SetSizeDelta({230, 110});
     shower->txtCoin->rectTransform()->SetAnchoredPosition({50, 6});
@@ -107,7 +99,7 @@ PanelAddCoin* BuildCoinShower(platform::Transform& panel, platform::Text* txtCoi
         "parent", at, {{0.5f, 0.5f}, kCoinFrame + platform::Vector2{-130, 6}, {10, 10}});
     shower->imgCoinParent = ui::CreateRect("imgCoinParent", at, {{0.5f, 0.5f}, {0, 180}, {10, 10}});
     platform::Image* coin =
-        CreateDecoration("imgCoin", at, "art/ui/coin", {{0.5f, 0.5f}, {}, {100, 100}});
+        ui::CreateDecoration("imgCoin", at, "art/ui/coin", {{0.5f, 0.5f}, {}, {100, 100}});
     coin->gameObject().SetActive(false);
     shower->imgCoin = coin;
     shower->txtCoinGift = txtCoinGift;
@@ -120,8 +112,8 @@ void CreateWeaponPictures(PanelWeaponGift& gift, platform::Transform& parent) {
     for (int32_t index = 0; index < Weapons::Count(); ++index) {
         const std::string& name = Weapons::GetNameWeapon(index);
         platform::Image* picture =
-            CreateDecoration("imgWeapon_" + name, parent, "figures/hero/weapons/" + name,
-                             {{0.5f, 0.5f}, kWeaponPlace, {460, 300}});
+            ui::CreateDecoration("imgWeapon_" + name, parent, "figures/hero/weapons/" + name,
+                                 {{0.5f, 0.5f}, kWeaponPlace, {460, 300}});
         picture->preserveAspect = true;
         picture->transform().SetLocalEulerAngles({0, 0, 35});
         picture->gameObject().SetActive(false);
@@ -144,8 +136,8 @@ PanelWeaponGift* BuildWeaponGift(platform::Transform& panel, PanelWin& win) {
     CreateWeaponPictures(*gift, at);
     platform::Button* get = CreateButton("PanelWeaponGift.OnClickGet", at, Key::Getit, {0, -260},
                                          [gift] { gift->OnClickGet(); });
-    platform::Image* badge = CreateDecoration("imgADS", get->transform(), "art/ui/video_badge",
-                                              {{0, 0.5f}, {10, 20}, {112, 80}});
+    platform::Image* badge = ui::CreateDecoration("imgADS", get->transform(), "art/ui/video_badge",
+                                                  {{0, 0.5f}, {10, 20}, {112, 80}});
     badge->gameObject().SetActive(false);
     gift->imgADS = badge;
     CreateButton("PanelWeaponGift.DontGetWeapon", at, Key::Loseit, {0, -440},

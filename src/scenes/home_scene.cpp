@@ -19,6 +19,7 @@
 #include "presentation/idle_object_ui.h"
 #include "progress/game_manager.h"
 #include "scenes/achievement_builder.h"
+#include "scenes/coin_counter_builder.h"
 #include "scenes/daily_gift_builder.h"
 #include "scenes/dialogs_builder.h"
 #include "scenes/hack_game_builder.h"
@@ -162,20 +163,6 @@ void BuildHomeLook() {
 }
 
 }  // namespace
-
-/// The coin counter in the top corner: a coin and the balance beside it.
-SaveCoin* BuildCoinCounter(platform::Transform& panel) {
-    platform::Image* frame = ui::CreateImage("Coin", panel, "", {{0, 1}, {250, -100}, {400, 110}});
-    frame->SetColor(platform::Color::FromBytes(27, 31, 58, 150));
-    ui::CreateImage("Icon", frame->transform(), "art/ui/coin", {{0, 0.5f}, {55, 0}, {96, 96}});
-    platform::Text* balance =
-        ui::CreateText("txtCoin", frame->transform(), "0", 64, {{0, 0.5f}, {240, 0}, {260, 100}});
-    balance->bold = true;
-    balance->SetColor(platform::Color::FromBytes(255, 214, 74));
-    auto* coin = frame->gameObject().AddComponent<SaveCoin>();
-    coin->txtCoin = balance;
-    return coin;
-}
 
 void BuildHomeScene() {
     CreateSceneServices();

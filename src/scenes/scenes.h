@@ -7,8 +7,6 @@ class Transform;
 
 namespace Zenthar {
 
-class SaveCoin;
-
 /// The scenes of the game by name: "StartScene", "HomeUI_Scene" and "GamePlayScene".
 inline constexpr const char* kStartScene = "StartScene";
 inline constexpr const char* kHomeScene = "HomeUI_Scene";
@@ -24,8 +22,5 @@ void BuildPlayScene();
 
 /// A loading bar near the bottom of `parent`, filled 0–100 by its slider.
 platform::Slider* CreateLoadingBar(platform::Transform& parent);
-
-/// The coin counter in the top corner of `panel`: a coin and the balance beside it.
-SaveCoin* BuildCoinCounter(platform::Transform& panel);
 
 }  // namespace Zenthar

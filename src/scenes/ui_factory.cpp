@@ -55,6 +55,13 @@ platform::Image* CreateImage(const std::string& name, platform::Transform& paren
     return image;
 }
 
+platform::Image* CreateDecoration(const std::string& name, platform::Transform& parent,
+                                  const std::string& sprite, const Place& place) {
+    platform::Image* image = CreateImage(name, parent, sprite, place);
+    image->raycastTarget = false;
+    return image;
+}
+
 platform::Text* CreateText(const std::string& name, platform::Transform& parent,
                            const std::string& text, float fontSize, const Place& place) {
     auto* label = CreateRect(name, parent, place)->gameObject().AddComponent<platform::Text>();

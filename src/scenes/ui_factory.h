@@ -45,6 +45,9 @@ platform::RectTransform* CreateStretched(const std::string& name, platform::Tran
 /// A picture (resource path without extension; "" for a plain tinted rect).
 platform::Image* CreateImage(const std::string& name, platform::Transform& parent,
                              const std::string& sprite, const Place& place);
+/// A picture that only decorates: taps go through it.
+platform::Image* CreateDecoration(const std::string& name, platform::Transform& parent,
+                                  const std::string& sprite, const Place& place);
 platform::Text* CreateText(const std::string& name, platform::Transform& parent,
                            const std::string& text, float fontSize, const Place& place);
 /// A label that shows `key` in the current language and follows language changes.

@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/weapons.h"
+#include "scenes/coin_counter_builder.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
@@ -31,13 +32,6 @@ const ui::Place kGrid{{0.5f, 0}, {0, ui::kBannerClearance + 40 + kGridSize.y / 2
 constexpr platform::Vector2 kShowcase{0, -640};
 constexpr float kRays = 900;
 
-platform::Image* CreateDecoration(const std::string& name, platform::Transform& parent,
-                                  const std::string& sprite, const ui::Place& place) {
-    platform::Image* image = ui::CreateImage(name, parent, sprite, place);
-    image->raycastTarget = false;
-    return image;
-}
-
 /// The back button in the top corner; the back key presses it too.
 void BuildBack(platform::Transform& panel, PanelChoseWeaponHero* screen) {
     platform::Button* back = ui::CreateIconButton(
@@ -46,26 +40,12 @@ void BuildBack(platform::Transform& panel, PanelChoseWeaponHero* screen) {
     back->gameObject().AddComponent<platform::BackButton>();
 }
 
-/// The coin balance in the other top corner: a coin on a dark plate and the number beside it.
-SaveCoin* BuildCoins(platform::Transform& panel) {
-    platform::Image* plate = ui::CreateImage("Coin", panel, "", {{1, 1}, {-250, -120}, {400, 110}});
-    plate->SetColor(platform::Color::FromBytes(27, 31, 58, 170));
-    CreateDecoration("Icon", plate->transform(), "art/ui/coin", {{0, 0.5f}, {55, 0}, {96, 96}});
-    platform::Text* balance =
-        ui::CreateText("txtCoin", plate->transform(), "0", 64, {{0, 0.5f}, {240, 0}, {260, 100}});
-    balance->bold = true;
-    balance->SetColor(platform::Color::FromBytes(255, 214, 74));
-    auto* coin = plate->gameObject().AddComponent<SaveCoin>();
-    coin->txtCoin = balance;
-    return coin;
-}
-
 /// The weapon in use, large, with two rays turning behind it.
 platform::Image* BuildShowcase(platform::Transform& panel, PanelChoseWeaponHero& screen) {
     const ui::Place rays{{0.5f, 1}, kShowcase, {kRays, kRays}};
-    screen.light1 = CreateDecoration("light1", panel, "art/push/light_rays_a", rays);
-    screen.light2 = CreateDecoration("light2", panel, "art/push/light_rays_b", rays);
-    platform::Image* demo = CreateDecoration("imngDEMO", panel, "", {{0.5f, 1}, kShowcase, {}});
+    screen.light1 = ui::CreateDecoration("light1", panel, "art/push/light_rays_a", rays);
+    screen.light2 = ui::CreateDecoration("light2", panel, "art/push/light_rays_b", rays);
+    platform::Image* demo = ui::CreateDecoration("imngDEMO", panel, "", {{0.5f, 1}, kShowcase, {}});
     demo->preserveAspect = true;
     return demo;
 }
@@ -89,13 +69,13 @@ ButtonSelectWepon* BuildWeaponButton(platform::Transform& grid, PageWeaponHero& 
     auto* btn = button->gameObject().AddComponent<ButtonSelectWepon>();
     btn->idbtn = index;
     btn->imgFrameWeapon = button->GetComponent<platform::Image>();
-    platform::Image* picture = CreateDecoration("imgWeapon", button->transform(), "",
-                                                {{0.5f, 0.5f}, {0, 4}, {kCell - 40, kCell - 40}});
+    platform::Image* picture = ui::CreateDecoration(
+        "imgWeapon", button->transform(), "", {{0.5f, 0.5f}, {0, 4}, {kCell - 40, kCell - 40}});
     picture->preserveAspect = true;
     picture->transform().SetLocalEulerAngles({0, 0, 45});
     btn->imgWeapon = picture;
-    platform::Image* badge = CreateDecoration("imgButtonWeapon", button->transform(), "",
-                                              {{1, 1}, {-18, -18}, {72, 72}});
+    platform::Image* badge = ui::CreateDecoration("imgButtonWeapon", button->transform(), "",
+                                                  {{1, 1}, {-18, -18}, {72, 72}});
     badge->gameObject().SetActive(false);
     btn->imgButtonWeapon = badge;
     button->AddListener([page = &page, btn] { page->OnClickWeapon(*btn); });
@@ -118,7 +98,7 @@ void LoadPictures(PageWeaponHero& page) {
 
 /// The grid in its frame: every catalogue weapon, then locked places to the end of the row.
 PageWeaponHero* BuildGrid(platform::Transform& panel) {
-    platform::Image* frame = CreateDecoration("PageWeaponHero", panel, "art/ui/panel", kGrid);
+    platform::Image* frame = ui::CreateDecoration("PageWeaponHero", panel, "art/ui/panel", kGrid);
     auto* page = frame->gameObject().AddComponent<PageWeaponHero>();
     LoadPictures(*page);
     const int places = (Weapons::Count() + kColumns - 1) / kColumns * kColumns;
@@ -141,7 +121,7 @@ PanelBase* BuildWeaponScreen(platform::Transform& canvas, PanelHomeUI& home) {
     platform::Transform& at = root->transform();
     platform::Image* demo = BuildShowcase(at, *screen);
     BuildBack(at, screen);
-    screen->coin = BuildCoins(at);
+    screen->coin = BuildCoinCounter(at, {{1, 1}, {-250, -120}, {400, 110}});
     PageWeaponHero* page = BuildGrid(at);
     page->imngDEMO = demo;
     screen->pageWeapon = page;
