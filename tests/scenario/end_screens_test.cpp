@@ -1,10 +1,12 @@
 // The end of a level through the driver: the win screen's rewards on a first win and on a
 // replay, its coin shower, its videos online and offline, the next level and when Continue takes
-// a tap, the lose screen with its replay, and each screen's title with its entrance and loop.
+// a tap, the lose screen with its replay, and each screen's title with its entrance and loop
+// (both screens saved under the artifacts' "screens" folder).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -173,11 +175,14 @@ TEST_F(EndScreens, EachScreensTitleEntersOnceAndThenLoops) {
     struct Case {
         int heroPower;
         platform::SkeletonGraphic* (*title)();
+        const char* shot;
     };
     const Case cases[] = {
-        {10, [] { return Zenthar::ControlCanvas::instance->panelWin->titleWin.get(); }},
-        {3, [] { return Zenthar::ControlCanvas::instance->panelLose->titleLose.get(); }},
+        {10, [] { return Zenthar::ControlCanvas::instance->panelWin->titleWin.get(); }, "win"},
+        {3, [] { return Zenthar::ControlCanvas::instance->panelLose->titleLose.get(); }, "lose"},
     };
+    const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "screens";
+    std::filesystem::create_directories(folder);
     for (const Case& screen : cases) {
         Play(screen.heroPower, R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},
             {"cmd":"frames","n":2})");
@@ -185,7 +190,10 @@ TEST_F(EndScreens, EachScreensTitleEntersOnceAndThenLoops) {
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->animation->name, "title_in");
         EXPECT_FALSE(entry->loop);
-        game_->Script(R"([{"cmd":"wait","seconds":1.5}])");
+        // Kept for people to look at, the title in its loop.
+        const std::string shot = (folder / (std::string(screen.shot) + "_screen.png")).string();
+        game_->Script(R"([{"cmd":"wait","seconds":1.5},{"cmd":"screenshot","file":")" + shot +
+                      R"("}])");
         entry = screen.title()->animationState()->GetCurrent(0);
         EXPECT_EQ(entry->animation->name, "title_idle");
         EXPECT_TRUE(entry->loop);
