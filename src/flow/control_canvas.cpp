@@ -83,6 +83,11 @@ void ControlCanvas::OnClick_Reset() {
 }
 
 void ControlCanvas::OnClick_HomeUI() {
+    // A burning hazard loops on the effects player, which outlives the scene.
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
+        sound->Fire(false);
+        sound->ClickButtonExit();
+    }
     platform::SceneManager::LoadScene("HomeUI_Scene");
 }
 

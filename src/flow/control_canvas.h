@@ -85,13 +85,15 @@ public:
     /// At the end of a level: the rate prompt at the configured level and then after every few
     /// level ends, until the player has rated.
     void CheckRate();
-    /// At the end of a level: the cross-promotion panel, paced as the rate prompt, unless the
-    /// promoted game is installed or the rate prompt took its turn.
+    /// At the end of a level: the cross-promotion panel, paced as the rate prompt (its first
+    /// level read from the live configuration), unless the promoted game is installed or the
+    /// rate prompt took its turn.
     void CheckPush();
 
     /// The replay button: the exit click, then the active scene again; nothing stored changes.
     void OnClick_Reset() override;
-    /// The home button: back to "HomeUI_Scene"; no level number changes.
+    /// The home button: the fire sound stops, the exit click, then "HomeUI_Scene"; no level
+    /// number changes. The end panel's home button comes here too.
     void OnClick_HomeUI();
 
 private:

@@ -1,5 +1,6 @@
 // The canvas's pacing at the end of every level: when the rate prompt and the cross-promotion
-// panel are offered, by the remote settings.
+// panel are offered, by the remote settings (the scene's copy, and for the promotion's first
+// level the live configuration).
 #include <cstdint>
 
 #include "flow/control_canvas.h"
@@ -9,6 +10,7 @@
 #include "services/panel_push.h"
 #include "services/remote_config.h"
 #include "services/tesk_push_more_games.h"
+#include "telemetry/remote_config_data.h"
 
 namespace Zenthar {
 namespace {
@@ -70,7 +72,10 @@ void ControlCanvas::CheckPush() {
     if (const Tesk_PushMoreGames* more = Tesk_PushMoreGames::current.get();
         more && more->CheckDownloadedGame())
         return;
-    if (!TurnComes(kPushPacing, settings.Push_levelStartShow, settings.Push_indexShow)) return;
+    // The first level is the live configuration's: the scene's copy keeps its own values until
+    // an answer arrives while the scene stands, which a play scene seldom sees.
+    const int32_t levelStartShow = RemoteConfigManager::Config().data.Push_levelStartShow;
+    if (!TurnComes(kPushPacing, levelStartShow, settings.Push_indexShow)) return;
     if (PanelPush* push = panelPush.get()) push->Show();
 }
 

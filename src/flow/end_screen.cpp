@@ -1,6 +1,8 @@
 #include "flow/end_screen.h"
 
 #include "flow/level_loader.h"
+#include "platform/anim/animation.h"
+#include "platform/anim/animation_state.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/base/log.h"
@@ -26,6 +28,15 @@ void ReportAndClearBoard(VeloNetWork::PassLevelStatus status) {
                                            : LevelDifficulty{};
     VeloNetWork::LogManager::LogLevel(
         level, difficulty, static_cast<int>(VariableSystem::CountTimePlay()), status, "NormalMode");
+}
+
+void PlayTitle(platform::SkeletonGraphic* title, const std::string& entrance,
+               const std::string& loop) {
+    if (!title || !title->animationState()) return;
+    platform::AnimationState& state = *title->animationState();
+    const platform::TrackEntry* first = state.SetAnimation(0, entrance, false);
+    // A queued entry's delay counts from the start of the one before it.
+    state.AddAnimation(0, loop, true, first ? first->animation->duration : 0);
 }
 
 void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L) {

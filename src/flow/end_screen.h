@@ -18,6 +18,10 @@ int CurrentLevel();
 /// Reports the level's end (its difficulty, the seconds played) and removes the level board.
 void ReportAndClearBoard(VeloNetWork::PassLevelStatus status);
 
+/// Plays `entrance` once on the screen's title and then `loop` for as long as it shows.
+void PlayTitle(platform::SkeletonGraphic* title, const std::string& entrance,
+               const std::string& loop);
+
 /// Puts the weapon in use into the hand of the hero shown on the screen.
 void ArmHero(platform::SkeletonGraphic* hero, const std::string& slotHand_L);
 

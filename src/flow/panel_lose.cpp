@@ -30,6 +30,7 @@ void HideButton(const platform::Ref<platform::Button>& button) {
 void PanelLose::Start() {
     HideButton(btnHint);
     HideButton(btnSkip);
+    EndScreen::PlayTitle(titleLose.get(), titleAnim, titleIdle);
 }
 
 void PanelLose::Show() {

@@ -22,9 +22,13 @@ public:
     platform::Ref<platform::Button> btnHint, btnSkip, btnRePlay;
     platform::Ref<platform::SkeletonGraphic> Hero;
     std::string heroAnimLose;
+    /// The screen's title: `titleAnim` once when the screen first starts, then `titleIdle`.
+    platform::Ref<platform::SkeletonGraphic> titleLose;
+    std::string titleIdle;
+    std::string titleAnim;
     std::string slotHand_L;
 
-    /// Hides its hint and skip buttons.
+    /// Hides its hint and skip buttons; plays the title's entrance, then its loop.
     void Start() override;
     void Show() override;
     bool IsPopup() const override { return true; }

@@ -49,6 +49,10 @@ void ClickSound() {
 
 }  // namespace
 
+void PanelWin::Start() {
+    EndScreen::PlayTitle(titleWin.get(), titleAnim, titleIdle);
+}
+
 void PanelWin::Show() {
     if (txtLevelCurrent) txtLevelCurrent->SetText(LevelText());
     EndScreen::ArmHero(Hero.get(), slotHand_L);

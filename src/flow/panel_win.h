@@ -25,11 +25,17 @@ class SaveCoin;
 class PanelWin : public PanelBase {
 public:
     platform::Ref<platform::Text> txtCoinGift;
+    /// Levels pay no diamonds: the screen never writes it.
+    platform::Ref<platform::Text> txtDiamodGift;
     platform::Ref<SaveCoin> Coin;
     platform::Ref<platform::SkeletonGraphic> Hero;
+    /// The screen's title: `titleAnim` once when the screen first starts, then `titleIdle`.
+    platform::Ref<platform::SkeletonGraphic> titleWin;
     std::vector<std::string> heroWin;
+    std::string titleIdle;
     /// The hero's animation on receiving a weapon.
     std::string getWeapon;
+    std::string titleAnim;
     platform::Ref<PanelAddCoin> panelAddCoin;
     platform::Ref<platform::Text> txtRewardADS;
     platform::Ref<platform::Button> btnRewardADS, btnContinue;
@@ -37,6 +43,8 @@ public:
     platform::Ref<PanelWeaponGift> panelWeaponGift;
     std::string slotHand_L;
 
+    /// Plays the title's entrance, then its loop.
+    void Start() override;
     void Show() override;
     bool IsPopup() const override { return true; }
     /// Shows Continue once it is due and nothing covers it; hides it while something does.
@@ -48,6 +56,8 @@ public:
     /// With `isChangeWeapon`, puts the weapon in use into the hero's hand and plays getWeapon.
     /// `timeDelay` is not used.
     void GetWeapon(bool isChangeWeapon, float timeDelay);
+    /// Does nothing: no button of the screen is bound to it.
+    void OnClick_Fort() {}
 
 private:
     /// The level's reward: its coin gift on the first win of the unlocked level, else 10.

@@ -16,7 +16,7 @@ void PanelEnd::Replay() {
 }
 
 void PanelEnd::OnClick_HomeUI() {
-    platform::SceneManager::LoadScene("HomeUI_Scene");
+    goHome.Invoke();
 }
 
 }  // namespace Zenthar

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "presentation/panel_base.h"
 
@@ -10,12 +11,14 @@ class PanelEnd : public PanelBase {
 public:
     /// The first one created (a removed one counts as absent).
     static platform::Ref<PanelEnd> instance;
+    /// The way home, wired by the scene to what the play screen's home button does.
+    platform::Event<> goHome;
 
     void Awake() override;
     bool IsPopup() const override { return true; }
     /// Plays the level again: the current scene, reloaded.
     void Replay();
-    /// Goes home, as the play screen's home button does.
+    /// Goes home through `goHome`.
     void OnClick_HomeUI();
 };
 

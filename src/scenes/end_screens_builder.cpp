@@ -28,6 +28,8 @@ const platform::Color kShade = platform::Color::FromBytes(14, 18, 51, 190);
 constexpr float kHeroScale = 2.6f;
 /// Where the coin shower's counter stands, above the win screen's frame.
 constexpr platform::Vector2 kCoinFrame{0, 700};
+/// The height of the level's name, on the title's ribbon.
+constexpr float kLevelNameY = 380;
 /// Where the weapon gift shows the weapon.
 constexpr platform::Vector2 kWeaponPlace{0, 110};
 
@@ -50,6 +52,16 @@ platform::SkeletonGraphic* CreateHero(platform::Transform& panel, const std::str
     hero->startingLoop = true;
     hero->SetFigure("figures/hero");
     return hero;
+}
+
+/// The screen's title behind the level's name, whose ribbon it carries; it takes no taps.
+platform::SkeletonGraphic* CreateTitle(platform::Transform& panel, const std::string& figure) {
+    platform::RectTransform* rect =
+        ui::CreateRect("Title", panel, {{0.5f, 0.5f}, {0, kLevelNameY}, {10, 10}});
+    auto* title = rect->gameObject().AddComponent<platform::SkeletonGraphic>();
+    title->raycastTarget = false;
+    title->SetFigure(figure);
+    return title;
 }
 
 platform::Text* CreateLabel(const std::string& name, platform::Transform& panel, float size,
@@ -151,8 +163,12 @@ PanelWin* BuildWin(platform::Transform& canvas) {
     platform::RectTransform* root = CreatePanel("PanelWin", canvas);
     auto* win = root->gameObject().AddComponent<PanelWin>();
     platform::Transform& panel = root->transform();
-    win->txtLevelCurrent = CreateLabel("txtLevelCurrent", panel, 96, 380);
+    win->titleWin = CreateTitle(panel, "figures/title_win");
+    win->titleAnim = "title_in";
+    win->titleIdle = "title_idle";
+    win->txtLevelCurrent = CreateLabel("txtLevelCurrent", panel, 96, kLevelNameY);
     win->txtCoinGift = CreateLabel("txtCoinGift", panel, 84, 220);
+    win->txtDiamodGift = CreateLabel("txtDiamodGift", panel, 84, 110);
     win->Hero = CreateHero(panel, "win");
     win->heroWin = {"win", "win_2"};
     win->getWeapon = "get_item";
@@ -178,7 +194,10 @@ PanelLose* BuildLose(platform::Transform& canvas) {
     platform::RectTransform* root = CreatePanel("PanelLose", canvas);
     auto* lose = root->gameObject().AddComponent<PanelLose>();
     platform::Transform& panel = root->transform();
-    lose->txtLevel = CreateLabel("txtLevel", panel, 96, 380);
+    lose->titleLose = CreateTitle(panel, "figures/title_lose");
+    lose->titleAnim = "title_in";
+    lose->titleIdle = "title_idle";
+    lose->txtLevel = CreateLabel("txtLevel", panel, 96, kLevelNameY);
     lose->Hero = CreateHero(panel, "lose");
     lose->heroAnimLose = "lose";
     lose->slotHand_L = "slotHand_L";

@@ -29,6 +29,7 @@ void BuildPanelEnd(ControlCanvas& canvas) {
                                                   {{0.5f, 0.5f}, {150, -180}, {170, 170}},
                                                   [panel] { panel->OnClick_HomeUI(); });
     home->gameObject().AddComponent<platform::BackButton>();
+    panel->goHome.AddListener([&canvas] { canvas.OnClick_HomeUI(); });
     canvas.panelEnd = panel;
 }
 

@@ -1,17 +1,23 @@
 // The end of a level through the driver: the win screen's rewards on a first win and on a
 // replay, its coin shower, its videos online and offline, the next level and when Continue takes
-// a tap, and the lose screen with its replay.
+// a tap, the lose screen with its replay, and each screen's title with its entrance and loop
+// (both screens saved under the artifacts' "screens" folder).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "flow/control_canvas.h"
 #include "flow/panel_add_coin.h"
+#include "flow/panel_lose.h"
 #include "flow/panel_win.h"
 #include "menus/panel_rate.h"
+#include "platform/anim/animation.h"
+#include "platform/anim/animation_state.h"
+#include "platform/anim/skeleton_graphic.h"
 #include "platform/core/transform.h"
 #include "platform/os/device.h"
 #include "platform/ui/button.h"
@@ -163,6 +169,47 @@ TEST_F(EndScreens, ALossOpensTheLoseScreenWhoseReplayComesASecondLater) {
     EXPECT_EQ(testing_support::OpenedPanels(states[1]), nlohmann::json::array())
         << "the level is played again";
     EXPECT_EQ(states[1]["hero"]["power"], 3);
+}
+
+TEST_F(EndScreens, EachScreensTitleEntersOnceAndThenLoops) {
+    struct Case {
+        int heroPower;
+        platform::SkeletonGraphic* (*title)();
+        const char* shot;
+    };
+    const Case cases[] = {
+        {10, [] { return Zenthar::ControlCanvas::instance->panelWin->titleWin.get(); }, "win"},
+        {3, [] { return Zenthar::ControlCanvas::instance->panelLose->titleLose.get(); }, "lose"},
+    };
+    const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "screens";
+    std::filesystem::create_directories(folder);
+    for (const Case& screen : cases) {
+        Play(screen.heroPower, R"({"cmd":"tap","node":1},{"cmd":"settle","timeout":10},
+            {"cmd":"frames","n":2})");
+        const platform::TrackEntry* entry = screen.title()->animationState()->GetCurrent(0);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->animation->name, "title_in");
+        EXPECT_FALSE(entry->loop);
+        // Kept for people to look at, the title in its loop.
+        const std::string shot = (folder / (std::string(screen.shot) + "_screen.png")).string();
+        game_->Script(R"([{"cmd":"wait","seconds":1.5},{"cmd":"screenshot","file":")" + shot +
+                      R"("}])");
+        entry = screen.title()->animationState()->GetCurrent(0);
+        EXPECT_EQ(entry->animation->name, "title_idle");
+        EXPECT_TRUE(entry->loop);
+    }
+}
+
+TEST_F(EndScreens, AWinPaysNoDiamondsAndTheFortButtonChangesNothing) {
+    const auto states = Play(10, std::string(kPlayToTheEnd) + R"(,{"cmd":"dump"})");
+    Zenthar::PanelWin& win = *Zenthar::ControlCanvas::instance->panelWin;
+    EXPECT_EQ(win.txtDiamodGift->text(), "");
+    win.OnClick_Fort();
+    const auto after = game_->Script(R"([{"cmd":"frames","n":2},{"cmd":"dump"}])");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1]["Gems"], 0);
+    for (const char* key : {"Gems", "Coins", "Level", "currentLevel", "panels"})
+        EXPECT_EQ(after.at(0)[key], states[1][key]) << key;
 }
 
 }  // namespace
