@@ -1,8 +1,12 @@
-// The shipped figures: each loads, and every animation the game plays on it exists and lasts.
-// Also the home screen's hero and logo as a player sees them.
+// The shipped figures: each loads, and every animation the game plays on it exists, lasts and
+// plays to its end. Also the home screen's hero and logo as a player sees them, and a few poses
+// of the giant, the allies and the effects kept in the build's artifacts folder ("figures") for
+// people to look at.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,7 +63,38 @@ const FigureUse kUses[] = {
      {"botamoIdle", "botamoAttack", "botamoDie", "botamoWin", "botamoShock", "botamoRun"}},
     {"figures/companion", {"idle", "run", "attack", "attack_2", "win", "lose", "fire"}},
     {"figures/logo", {"logo_in", "logo_idle"}},
+    {"figures/buyon", {"idle", "idle_2", "show", "attack", "die", "win", "run", "shock", "banh"}},
+    {"figures/axit", {"axitStart"}},
+    {"figures/monkey",
+     {"GongKi", "Idle", "Nhay", "Skill_1", "Skill_2", "Skill_3", "Win", "PhaCui", "Cui"}},
+    {"figures/statue",
+     {"come_back", "idle", "jump_out", "unlock", "lock_idle", "idle_be_da", "attack", "quay_lai",
+      "idle_tuong_unlook"}},
+    {"figures/thunder", {"cloud", "strike"}},
 };
+
+/// Plays `name` once on a fresh skeleton of `data`, frame by frame, past its end; false when
+/// a pose on the way is not a finite one or the end is never reached.
+bool PlaysToItsEnd(const std::shared_ptr<const platform::SkeletonData>& data,
+                   const std::string& name) {
+    platform::Skeleton skeleton(data);
+    platform::AnimationState state(data);
+    platform::TrackEntry* entry = state.SetAnimation(0, name, false);
+    if (!entry) return false;
+    int completions = 0;
+    entry->onComplete.AddListener([&completions](platform::TrackEntry&) { ++completions; });
+    const float frame = 1.0f / 60;
+    for (float time = 0; time <= entry->animation->duration + 2 * frame; time += frame) {
+        state.Update(frame);
+        state.Apply(skeleton);
+        skeleton.UpdateWorldTransform();
+        for (const auto& slot : skeleton.slots())
+            if (const auto corners = skeleton.Corners(slot))
+                for (const platform::Vector2 corner : *corners)
+                    if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return false;
+    }
+    return entry->completed && completions == 1;
+}
 
 TEST(Figures, EveryAnimationTheGamePlaysExistsAndLasts) {
     testing_support::GameFixture game;
@@ -70,6 +105,49 @@ TEST(Figures, EveryAnimationTheGamePlaysExistsAndLasts) {
             ASSERT_NE(animation, nullptr) << use.figure << " has no " << name;
             EXPECT_GT(animation->duration, 0) << use.figure << " " << name;
         }
+    }
+}
+
+TEST(Figures, EveryAnimationPlaysToItsEnd) {
+    testing_support::GameFixture game;
+    for (const FigureUse& use : kUses) {
+        const auto data = platform::SkeletonData::Load(use.figure);
+        for (const std::string& name : use.animations)
+            EXPECT_TRUE(PlaysToItsEnd(data, name)) << use.figure << " " << name;
+    }
+}
+
+/// A pose to look at: the figure playing an animation, caught a moment into it.
+struct Pose {
+    const char* figure;
+    const char* animation;
+    double seconds;
+};
+
+const Pose kPoses[] = {
+    {"buyon", "idle", 0.5},        {"buyon", "attack", 0.3},
+    {"buyon", "shock", 0.4},       {"buyon", "banh", 0.5},
+    {"buyon", "win", 0.4},         {"axit", "axitStart", 0.2},
+    {"monkey", "Cui", 0.5},        {"monkey", "PhaCui", 0.5},
+    {"monkey", "Idle", 0.3},       {"monkey", "Skill_3", 0.6},
+    {"monkey", "GongKi", 0.6},     {"statue", "idle", 0.5},
+    {"statue", "unlock", 0.7},     {"statue", "attack", 0.15},
+    {"statue", "idle_be_da", 0.3}, {"statue", "idle_tuong_unlook", 0.5},
+    {"thunder", "cloud", 0.5},     {"thunder", "strike", 0.15},
+};
+
+TEST(Figures, PosesOfTheGiantTheAlliesAndTheEffectsAreKept) {
+    const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "figures";
+    std::filesystem::create_directories(folder);
+    testing_support::GameFixture game;
+    for (const Pose& pose : kPoses) {
+        const auto file = folder / (std::string(pose.figure) + "_" + pose.animation + ".png");
+        std::filesystem::remove(file);
+        game.Script(std::string(R"([{"cmd":"figure","name":")") + pose.figure + R"(","anim":")" +
+                    pose.animation + R"("},{"cmd":"wait","seconds":)" +
+                    std::to_string(pose.seconds) + R"(},{"cmd":"screenshot","file":")" +
+                    file.string() + "\"}]");
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }
 }
 
