@@ -1,6 +1,7 @@
 #include "driver/game_session.h"
 
 #include <cmath>
+#include <vector>
 
 #include "board/board_data.h"
 #include "board/encounter_kinds.h"
@@ -71,10 +72,12 @@ void ValidateContent() {
     ForgetProcessMemory();
     const int32_t levels = Levels::Count();
     Weapons::Count();
+    std::vector<BoardData> boards;
+    for (int level = 1; level <= levels; ++level) boards.push_back(LoadBoard(BoardPath(level)));
     for (int level = 1; level <= levels; ++level) {
         const MissionType mission = Levels::GetMissionLevel(level - 1);
         // Such a level would take taps for ever and never end.
-        if (!MissionPossible(LoadBoard(BoardPath(level)), mission))
+        if (!MissionPossible(boards[level - 1], mission))
             throw platform::BadInput(BoardPath(level) + ": level " + std::to_string(level) +
                                      ": no encounter on its board can complete its mission " +
                                      std::string(platform::NameOf(mission)));
