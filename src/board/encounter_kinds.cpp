@@ -1,5 +1,6 @@
 #include "board/encounter_kinds.h"
 
+#include "board/board_data.h"
 #include "encounters/encounter_registry.h"
 
 #include <algorithm>
@@ -52,6 +53,10 @@ BotamoValues ReadBotamoValues(platform::JsonFields& fields) {
     return {ReadPower(fields)};
 }
 
+BossValues ReadBossValues(platform::JsonFields& fields) {
+    return {ReadPower(fields)};
+}
+
 const EncounterKind* FindEncounterKind(const std::string& name) {
     const auto kinds = EncounterRegistry();
     const auto found = std::find_if(kinds.begin(), kinds.end(),
@@ -70,6 +75,11 @@ bool CanCompleteMission(const std::string& kind, MissionType mission) {
     const EncounterKind* known = FindEncounterKind(kind);
     return known && std::find(known->completes.begin(), known->completes.end(), mission) !=
                         known->completes.end();
+}
+
+bool MissionPossible(const BoardData& board, MissionType mission) {
+    return std::any_of(board.encounters.begin(), board.encounters.end(),
+                       [&](const EncounterData& e) { return CanCompleteMission(e.kind, mission); });
 }
 
 }  // namespace Zenthar

@@ -11,6 +11,7 @@ class Transform;
 
 namespace Zenthar {
 
+struct BoardData;
 struct EncounterData;
 class Locate;
 
@@ -48,6 +49,13 @@ struct BotamoValues {
 
 BotamoValues ReadBotamoValues(platform::JsonFields& fields);
 
+/// The values of a "Boss" encounter: the boss's power, which the hero pays to beat it.
+struct BossValues {
+    int power = 0;
+};
+
+BossValues ReadBossValues(platform::JsonFields& fields);
+
 /// A kind boards may place: everything the game knows of it, so that a new kind is one row.
 /// The rows are the table of `EncounterRegistry`, beside the kinds' own components.
 struct EncounterKind {
@@ -75,5 +83,9 @@ void CheckEncounterValues(const std::string& kind, platform::JsonFields& fields)
 /// Whether an encounter of `kind` can complete `mission`: beaten or rescued, it is what that
 /// mission waits for. False for a kind the game does not build.
 bool CanCompleteMission(const std::string& kind, MissionType mission);
+
+/// Whether some encounter of `board` can complete `mission`: a level without one could never
+/// be won.
+bool MissionPossible(const BoardData& board, MissionType mission);
 
 }  // namespace Zenthar

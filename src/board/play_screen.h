@@ -21,6 +21,8 @@ public:
     virtual void ShowPanelWin() = 0;
     /// The hero is lost: the lose screen.
     virtual void ShowPanelLose() = 0;
+    /// A duel starts: the health bars show.
+    virtual void ShowPanelBoodBar() = 0;
     /// The level again from its start.
     virtual void OnClick_Reset() = 0;
 };

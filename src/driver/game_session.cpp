@@ -1,10 +1,14 @@
 #include "driver/game_session.h"
 
 #include <cmath>
+#include <vector>
 
 #include "board/board_data.h"
+#include "board/encounter_kinds.h"
 #include "flow/level_loader.h"
 #include "localization/language_table.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/exit_error.h"
 #include "platform/core/scene_manager.h"
 #include "progress/levels.h"
 #include "progress/weapons.h"
@@ -68,7 +72,16 @@ void ValidateContent() {
     ForgetProcessMemory();
     const int32_t levels = Levels::Count();
     Weapons::Count();
-    for (int level = 1; level <= levels; ++level) LoadBoard(BoardPath(level));
+    std::vector<BoardData> boards;
+    for (int level = 1; level <= levels; ++level) boards.push_back(LoadBoard(BoardPath(level)));
+    for (int level = 1; level <= levels; ++level) {
+        const MissionType mission = Levels::GetMissionLevel(level - 1);
+        // Such a level would take taps for ever and never end.
+        if (!MissionPossible(boards[level - 1], mission))
+            throw platform::BadInput(BoardPath(level) + ": level " + std::to_string(level) +
+                                     ": no encounter on its board can complete its mission " +
+                                     std::string(platform::NameOf(mission)));
+    }
     for (size_t language = 0; language < platform::EnumCount<LanguageChoose>(); ++language)
         ValidateLanguageTable(static_cast<LanguageChoose>(language));
 }

@@ -77,12 +77,6 @@ PlayState PlayHint(BoardPlay& play, const std::vector<int>& hint) {
     return state == PlayState::Ready ? play.AwaitEnd() : state;
 }
 
-bool MissionPossible(const BoardData& board, int level) {
-    const MissionType mission = Levels::GetMissionLevel(level - 1);
-    return std::any_of(board.encounters.begin(), board.encounters.end(),
-                       [&](const EncounterData& e) { return CanCompleteMission(e.kind, mission); });
-}
-
 /// The board's play in the session, its file standing in for the level's board if it has one.
 BoardPlay PlayOf(GameSession& session, const BoardUnderTest& board, uint64_t seed,
                  Stepping stepping) {
@@ -94,7 +88,8 @@ BoardPlay PlayOf(GameSession& session, const BoardUnderTest& board, uint64_t see
 }
 
 BoardVerdict Verdict(const BoardUnderTest& board, PlayState hint, const RouteTally& tally) {
-    return {board.name, board.level, hint, tally, MissionPossible(board.board, board.level)};
+    return {board.name, board.level, hint, tally,
+            MissionPossible(board.board, Levels::GetMissionLevel(board.level - 1))};
 }
 
 }  // namespace

@@ -27,12 +27,16 @@ void EncounterFight::OnTriggerEnter2D(platform::Collider2D& other) {
     if (PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada && SweptAway(hero)) return;
     if (CheckCollider) return;
     PP = hero;
+    Action();
+    CheckCollider = true;
+}
+
+void EncounterFight::Action() {
     StartAttack();
     PartLabels();
     if (PP && PP->playerAnim) PP->playerAnim->OnAttack(VariableSystem::_Wepon());
     if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->Fight();
     Invoke(course_.decisionStep, course_.decisionSeconds, [this] { Decide(); });
-    CheckCollider = true;
 }
 
 void EncounterFight::Decide() {

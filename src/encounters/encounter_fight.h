@@ -45,6 +45,10 @@ public:
 protected:
     explicit EncounterFight(const FightCourse& course) : course_(course) {}
 
+    /// The fight itself, with the hero already taken: both attack, the fight sound plays and the
+    /// decision is scheduled.
+    void Action();
+
     /// Under the super power, before the one-shot flag counts: a kind with a short way past the
     /// fight takes it with `hero` and returns true.
     virtual bool SweptAway(PlayerManager* /*hero*/) { return false; }

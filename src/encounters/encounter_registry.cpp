@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "encounters/abo_builder.h"
+#include "encounters/boss_builder.h"
 #include "encounters/botamo_builder.h"
 #include "encounters/obake_builder.h"
 
@@ -10,7 +11,7 @@ namespace Zenthar {
 
 std::span<const EncounterKind> EncounterRegistry() {
     // Abo and Obake enemies are the common enemies whose last defeat wins a KillAllEnemy level;
-    // the brawler counts for no mission.
+    // the brawler counts for no mission; the boss's defeat wins a KillBoss level.
     static const std::vector<EncounterKind> kinds{
         {"Abo",
          [](platform::JsonFields& f) { ReadAboValues(f); },
@@ -21,6 +22,10 @@ std::span<const EncounterKind> EncounterRegistry() {
          {MissionType::KillAllEnemy},
          BuildObake},
         {"Botamo", [](platform::JsonFields& f) { ReadBotamoValues(f); }, {}, BuildBotamo},
+        {"Boss",
+         [](platform::JsonFields& f) { ReadBossValues(f); },
+         {MissionType::KillBoss},
+         BuildBoss},
     };
     return kinds;
 }

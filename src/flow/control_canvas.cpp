@@ -1,5 +1,6 @@
 #include "flow/control_canvas.h"
 
+#include "encounters/panel_blood_bar.h"
 #include "flow/panel_lose.h"
 #include "flow/panel_win.h"
 #include "localization/localization_manager.h"
@@ -64,17 +65,27 @@ void ControlCanvas::ShowPanelWin() {
 void ControlCanvas::_ShowPanelWin() {
     CheckRate();
     CheckPush();
+    HideBloodBars();
     ShowBackdrop(0);
     if (PanelWin* win = panelWin.get()) win->Show();
 }
 
 void ControlCanvas::ShowPanelLose() {
     if (!imgCanvas) return;
+    HideBloodBars();
     ShowBackdrop(1);
     platform::Log::Info("lose");
     CheckRate();
     CheckPush();
     if (PanelLose* lose = panelLose.get()) lose->Show();
+}
+
+void ControlCanvas::ShowPanelBoodBar() {
+    if (PanelBloodBar* bars = panelBoodBar.get()) bars->Show();
+}
+
+void ControlCanvas::HideBloodBars() {
+    if (PanelBloodBar* bars = panelBoodBar.get(); bars && bars->isShow) bars->Hide();
 }
 
 void ControlCanvas::OnClick_Reset() {

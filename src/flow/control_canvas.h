@@ -16,6 +16,7 @@ struct Sprite;
 
 namespace Zenthar {
 
+class PanelBloodBar;
 class PanelEnd;
 class PanelLose;
 class PanelNoNetWork;
@@ -35,6 +36,8 @@ public:
     platform::Ref<platform::Text> txtWaring;
     /// The no-internet dialog, the rate prompt and the cross-promotion panel.
     platform::Ref<PanelNoNetWork> panelNoNetWork;
+    /// The health bars of a duel.
+    platform::Ref<PanelBloodBar> panelBoodBar;
     platform::Ref<PanelRate> panelRate;
     platform::Ref<PanelPush> panelPush;
     /// Shown where the next level would be past the catalogue.
@@ -67,6 +70,8 @@ public:
     void _ShowPanelWin();
     /// The loss: the backdrop and the lose screen. Without a backdrop, nothing happens.
     void ShowPanelLose() override;
+    /// Shows the health bars; the win and lose screens hide them.
+    void ShowPanelBoodBar() override;
 
     /// The hint count, or the watch-a-video badge when no hint is left.
     void UpdateTxtHint();
@@ -98,6 +103,7 @@ public:
 
 private:
     bool RateShowing() const;
+    void HideBloodBars();
     /// The backdrop behind an end screen, with the win (0) or loss (1) picture; the hint goes.
     void ShowBackdrop(size_t picture);
 };

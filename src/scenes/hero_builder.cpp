@@ -14,6 +14,7 @@
 #include "platform/core/transform.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite.h"
 #include "platform/render/text_mesh.h"
 #include "presentation/effect_power.h"
 
@@ -132,6 +133,7 @@ PlayerProperties* BuildHero(const BoardData& board, HeroPeers peers, Locate* sta
     auto* manager = hero->AddComponent<PlayerManager>();
     manager->playerProperties = properties;
     manager->playerAnim = animation;
+    manager->sprHero = platform::Sprite::Load("art/ui/portrait_hero");
 
     for (int i = 0; i < board.hero.companions; ++i)
         BuildCompanion(root, *manager, board.hero.pos, i);

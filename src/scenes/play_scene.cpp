@@ -4,12 +4,15 @@
 #include "flow/level_loader.h"
 #include "platform/base/color.h"
 #include "platform/core/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "presentation/zoom_camera.h"
 #include "progress/game_manager.h"
+#include "scenes/blood_bar_builder.h"
 #include "scenes/board_builder.h"
 #include "scenes/dialogs_builder.h"
 #include "scenes/end_screens_builder.h"
@@ -40,6 +43,7 @@ ControlCanvas& BuildControlCanvas() {
     banner->gameObject().SetActive(false);
     control->imgNoMoveLeft = banner;
     control->txtWaring = text;
+    BuildBloodBars(*control);
     BuildHelpButtons(*control);
     BuildEndScreens(*control);
     return *control;
@@ -71,7 +75,9 @@ void BuildPlayScene() {
     CreateSceneServices();
     CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
-    CreateMainCamera();
+    // The level camera zooms and pans for a duel; a replay builds it again, as it was.
+    platform::GameObject* camera = CreateMainCamera();
+    camera->AddComponent<ZoomCamera>()->mainCam = camera->GetComponent<platform::Camera>();
     ControlCanvas& control = BuildControlCanvas();
     BuildMissionBanner(control);
     BuildTutorialPanels(control);

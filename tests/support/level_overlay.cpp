@@ -16,7 +16,10 @@ void WriteLevels(const TempDir& overlay, int count) {
     nlohmann::json configs = nlohmann::json::array();
     for (int level = 1; level <= count; ++level) {
         configs.push_back({{"MissionType", "KillAllEnemy"}, {"CoinGift", 100}});
-        overlay.Write("Maps/Map" + std::to_string(level) + ".json", SmallBoard());
+        // An enemy on the far node, so that the mission can be completed and the game starts.
+        nlohmann::json board = nlohmann::json::parse(SmallBoard());
+        board["encounters"] = {{{"kind", "Abo"}, {"node", 2}, {"power", 1}}};
+        overlay.Write("Maps/Map" + std::to_string(level) + ".json", board.dump());
     }
     overlay.Write("Data/Levels.json", nlohmann::json{{"configs", configs}}.dump());
 }

@@ -5,8 +5,9 @@
 
 namespace testing_support {
 
-/// Writes into `overlay` a catalogue of `count` levels and a small board for each of them, so
-/// a test can play with more (or fewer) levels than the game ships.
+/// Writes into `overlay` a catalogue of `count` KillAllEnemy levels and for each of them the
+/// small board with an enemy of power 1 on its top node, so a test can play with more (or
+/// fewer) levels than the game ships.
 void WriteLevels(const TempDir& overlay, int count);
 
 /// A small valid board: three nodes in a line, the hero on the bottom one.

@@ -24,6 +24,7 @@ TEST(EncounterKinds, EachKindCompletesOnlyTheMissionsItIsBeatenFor) {
         {"Abo", MissionType::KillAllEnemy, true},     {"Obake", MissionType::KillAllEnemy, true},
         {"Abo", MissionType::KillBoss, false},        {"Obake", MissionType::RecusePrincess, false},
         {"Botamo", MissionType::KillAllEnemy, false}, {"Botamo", MissionType::KillBuyon, false},
+        {"Boss", MissionType::KillBoss, true},        {"Boss", MissionType::KillAllEnemy, false},
         {"Dragon", MissionType::KillAllEnemy, false},
     };
     for (const MissionCase& c : cases)
@@ -37,6 +38,7 @@ TEST(EncounterKinds, EveryKindHasAReaderItsMissionsAndABuilder) {
         {"Abo", {MissionType::KillAllEnemy}},
         {"Obake", {MissionType::KillAllEnemy}},
         {"Botamo", {}},
+        {"Boss", {MissionType::KillBoss}},
     };
     EXPECT_EQ(EncounterRegistry().size(), missions.size());
     for (const EncounterKind& kind : EncounterRegistry()) {

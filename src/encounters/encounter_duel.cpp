@@ -1,0 +1,84 @@
+#include "encounters/encounter_duel.h"
+
+#include "board/play_screen.h"
+#include "board/player_animation.h"
+#include "board/player_manager.h"
+#include "board/player_move.h"
+#include "board/player_properties.h"
+#include "encounters/panel_blood_bar.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/text_mesh.h"
+#include "presentation/move_towards.h"
+#include "presentation/zoom_camera.h"
+
+namespace Zenthar {
+namespace {
+
+constexpr float kFightHalfGap = 0.25f;
+constexpr float kApartHalfGap = 0.5f;
+constexpr float kStepSpeed = 0.5f;
+
+}  // namespace
+
+void EncounterDuel::SetUpDuel() {
+    if (PP && PP->playerProperties && PP->playerProperties->txtamount)
+        PP->playerProperties->txtamount->gameObject().SetActive(false);
+    if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowPanelBoodBar();
+    const platform::Vector3 at = transform().position();
+    if (ZoomCamera* camera = ZoomCamera::instance.get()) {
+        camera->ZoomInCamera();
+        camera->TranformCamera({at.x, at.y, camera->mainCam->transform().position().z});
+    }
+    const float side = PP && PP->transform().position().x >= at.x ? 1.0f : -1.0f;
+    currentPos = {at.x - side * kFightHalfGap, at.y, at.z};
+    currentPos_Hero = {at.x + side * kFightHalfGap, at.y, at.z};
+}
+
+void EncounterDuel::StepApart() {
+    if (PlayerMove* move = PlayerMove::instance.get()) move->isMove = false;
+    const platform::Vector3 at = transform().position();
+    const bool left = PP && PP->transform().position().x < at.x;
+    const float side = left ? -1.0f : 1.0f;
+    tmp = {at.x + side * kApartHalfGap, at.y, at.z};
+    tmp1 = {at.x - side * kApartHalfGap, at.y, at.z};
+    if (PP && PP->playerAnim) PP->playerAnim->SetFlipX(left);
+    FaceRight(left);
+    isMove1 = true;
+}
+
+bool EncounterDuel::StepToward(platform::Vector3 hero, platform::Vector3 enemy) {
+    const float step = kStepSpeed * platform::Time::deltaTime();
+    platform::Transform& heroAt = PP->transform();
+    heroAt.SetPosition(MoveTowards(heroAt.position(), hero, step));
+    transform().SetPosition(MoveTowards(transform().position(), enemy, step));
+    return heroAt.position() == hero && transform().position() == enemy;
+}
+
+void EncounterDuel::Update() {
+    if (!PP) return;
+    if (isMove1 && StepToward(tmp, tmp1)) {
+        if (PP->playerAnim) PP->playerAnim->SetFlipX(!PP->playerAnim->GetFlipX());
+        TurnAround();
+        isMove1 = false;
+        isMove2 = true;
+    }
+    if (isMove2 && StepToward(currentPos_Hero, currentPos)) {
+        if (PanelBloodBar* bars = PanelBloodBar::instance.get()) bars->SliderBooldBar();
+        Action();
+        isMove2 = false;
+    }
+}
+
+void EncounterDuel::ReleaseArrival() {
+    if (auto* body = GetComponent<platform::Collider2D>()) platform::Destroy(body);
+    if (PP && PP->playerProperties && PP->playerProperties->txtamount)
+        PP->playerProperties->txtamount->gameObject().SetActive(true);
+    PlayerMove* move = PlayerMove::instance.get();
+    if (move && !move->isMove) move->StartMoveTarget(move->target, move->speed);
+}
+
+}  // namespace Zenthar

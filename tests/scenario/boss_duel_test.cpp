@@ -1,0 +1,165 @@
+// The boss on real boards through the driver: the staged duel of a KillBoss level with its
+// health bars and zoom, the loss on equal powers, the plain fight anywhere else, the bars' drain
+// with nothing to drain, and the start-up refusal of a level no encounter can complete.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "encounters/boss_action_normal_mode.h"
+#include "encounters/enemy_manager.h"
+#include "encounters/panel_blood_bar.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "presentation/zoom_camera.h"
+#include "support/game_fixture.h"
+#include "support/run_game.h"
+#include "support/screen_panels.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace Zenthar;
+
+/// A line of nodes 0 — 1 — 2 with the hero of `power` on 0 and `encounters` on the others.
+std::string LineBoard(int power, const std::string& encounters) {
+    return R"({"typeMap":"VoDai",
+        "nodes":[{"id":0,"pos":[0,-3]},{"id":1,"pos":[0,0]},{"id":2,"pos":[0,3]}],
+        "lanes":[{"nodes":[0,1]},{"nodes":[1,2]}], "hint":[1,2],
+        "hero":{"node":0,"power":)" +
+           std::to_string(power) + R"(,"speed":4}, "encounters":[)" + encounters + "]}";
+}
+
+std::string Boss(int node, int power) {
+    return R"({"kind":"Boss","node":)" + std::to_string(node) + R"(,"power":)" +
+           std::to_string(power) + "}";
+}
+
+void WriteLevel(const testing_support::TempDir& overlay, const char* mission,
+                const std::string& board) {
+    overlay.Write(
+        "Data/Levels.json",
+        nlohmann::json{{"configs", {{{"MissionType", mission}, {"CoinGift", 100}}}}}.dump());
+    overlay.Write("Maps/Map1.json", board);
+}
+
+bool Shown(const nlohmann::json& state, const char* panel) {
+    for (const auto& each : testing_support::OpenedPanels(state))
+        if (each == panel) return true;
+    return false;
+}
+
+class BossDuel : public testing::Test {
+protected:
+    /// Loads level 1 with `mission` on `board` and taps the node next to the hero.
+    void Start(const char* mission, const std::string& board) {
+        WriteLevel(overlay_, mission, board);
+        game_.emplace(overlay_.path());
+        game_->Script(R"([{"cmd":"load_level","level":1},{"cmd":"frames","n":1},
+                          {"cmd":"tap","node":1}])");
+    }
+    nlohmann::json Dump(double wait, const std::string& keys = "[]") {
+        return game_->Script(R"([{"cmd":"wait","seconds":)" + std::to_string(wait) +
+                             R"(},{"cmd":"dump","keys":)" + keys + "}]")[0];
+    }
+    static std::string Hero() { return PanelBloodBar::instance->txtHero->text(); }
+    static std::string Foe() { return PanelBloodBar::instance->txtBoss->text(); }
+
+    testing_support::TempDir overlay_;
+    std::optional<testing_support::GameFixture> game_;
+};
+
+TEST_F(BossDuel, AStrongerHeroWinsTheDuelWithBothBarsDrainingTheBossPower) {
+    Start("KillBoss", LineBoard(200, Boss(1, 80)));
+    const auto met = Dump(1);
+    EXPECT_TRUE(Shown(met, "PanelBloodBar"));
+    EXPECT_TRUE(ZoomCamera::instance->isZoomCam);
+    EXPECT_TRUE(BossAction_NomalMode::instance->isMove1 || BossAction_NomalMode::instance->isMove2);
+    EXPECT_EQ(Hero(), "200");
+    EXPECT_EQ(Foe(), "80");
+
+    // The bars start draining when the two stand at their fight places.
+    int frames = 0;
+    while (Hero() == "200" && frames++ < 600) game_->Wait(1.0 / 60);
+    ASSERT_LT(frames, 600) << "the duel walk ends";
+    game_->Wait(0.75);
+    const int heroHalfway = std::stoi(Hero()), foeHalfway = std::stoi(Foe());
+    EXPECT_NEAR(heroHalfway, 160, 3) << "the hero's bar steps by 2";
+    EXPECT_NEAR(foeHalfway, 40, 3) << "the boss's bar steps by 1";
+    game_->Wait(0.75);
+    EXPECT_EQ(Hero(), "120");
+    EXPECT_EQ(Foe(), "0");
+
+    const auto decided = Dump(0.2);
+    EXPECT_EQ(decided["hero"]["power"], 120);
+    EXPECT_TRUE(EnemyManager::instance->listBoss.empty());
+    EXPECT_EQ(decided["hero"]["ready"], false) << "the duel holds the hero until it ends";
+    // The death animation, the flight into the hero, the pick-up 1 s later, then the win screen.
+    const auto won = Dump(6, R"(["DefeatGianted"])");
+    EXPECT_TRUE(Shown(won, "PanelWin"));
+    EXPECT_FALSE(Shown(won, "PanelBloodBar")) << "the win screen hides the bars";
+    EXPECT_EQ(won["keys"]["DefeatGianted"], 1);
+}
+
+TEST_F(BossDuel, EqualPowersLoseTheDuel) {
+    Start("KillBoss", LineBoard(100, Boss(1, 100)));
+    const auto lost = Dump(8);
+    EXPECT_EQ(lost["hero"], nullptr);
+    EXPECT_TRUE(Shown(lost, "PanelLose"));
+    EXPECT_FALSE(Shown(lost, "PanelBloodBar")) << "the lose screen hides the bars";
+}
+
+TEST_F(BossDuel, ABossOutsideItsMissionFightsAtOnceAndDeclaresNothing) {
+    Start("KillAllEnemy", LineBoard(50, Boss(1, 20) + R"(,{"kind":"Abo","node":2,"power":1})"));
+    const auto fighting = Dump(0.9);
+    EXPECT_EQ(fighting["hero"]["state"], "Attack");
+    EXPECT_FALSE(Shown(fighting, "PanelBloodBar"));
+    EXPECT_FALSE(ZoomCamera::instance->isZoomCam);
+    EXPECT_TRUE(BossAction_NomalMode::instance->CheckCollider) << "a second entry starts nothing";
+
+    const auto after = Dump(6, R"(["DefeatGianted"])");
+    EXPECT_EQ(after["hero"]["power"], 30);
+    EXPECT_EQ(testing_support::OpenedPanels(after), nlohmann::json::array());
+    EXPECT_TRUE(after["keys"]["DefeatGianted"].is_null()) << "no defeat counted";
+    EXPECT_EQ(after["hero"]["ready"], true) << "the boss left at scale zero lets the hero go on";
+}
+
+TEST_F(BossDuel, ABarWithNothingToDrainTakesItsEndValueAtOnce) {
+    Start("KillBoss", LineBoard(200, Boss(1, 80)));
+    Dump(1);  // the bars show
+    PanelBloodBar& bars = *PanelBloodBar::instance;
+    const struct {
+        int current, lost;
+        float value;
+        const char* shown;
+    } cases[] = {
+        {50, 0, 1, "50"},               // no loss
+        {150, 1, 149.0f / 150, "149"},  // less than one step of 2
+        {0, 30, 0, "0"},                // an empty bar
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + " losing " + std::to_string(c.lost));
+        bars.Change(*bars.sliderHero, *bars.txtHero, c.current, c.lost, 1.5f);
+        EXPECT_FLOAT_EQ(bars.sliderHero->value(), c.value);
+        EXPECT_EQ(Hero(), c.shown);
+    }
+}
+
+TEST(BossStartUp, ALevelWhoseMissionNoEncounterCanCompleteIsRefused) {
+    testing_support::TempDir overlay, data;
+    WriteLevel(overlay, "KillBoss", LineBoard(10, R"({"kind":"Abo","node":1,"power":5})"));
+    data.Write("script.json", R"([{"cmd":"start"}])");
+    const auto run = testing_support::RunGame(
+        {"--headless", "--script", (data.path() / "script.json").string(), "--assets",
+         overlay.path().string(), "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("level 1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("KillBoss"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+}  // namespace
