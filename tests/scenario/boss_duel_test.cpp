@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -66,6 +67,13 @@ protected:
         return game_->Script(R"([{"cmd":"wait","seconds":)" + std::to_string(wait) +
                              R"(},{"cmd":"dump","keys":)" + keys + "}]")[0];
     }
+    /// Keeps the frame as artifacts/boss/<name>.png for people to look at.
+    void Shoot(const std::string& name) {
+        const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "boss";
+        std::filesystem::create_directories(folder);
+        game_->Script(R"([{"cmd":"screenshot","file":")" + (folder / (name + ".png")).string() +
+                      R"("}])");
+    }
     static std::string Hero() { return PanelBloodBar::instance->txtHero->text(); }
     static std::string Foe() { return PanelBloodBar::instance->txtBoss->text(); }
 
@@ -81,6 +89,7 @@ TEST_F(BossDuel, AStrongerHeroWinsTheDuelWithBothBarsDrainingTheBossPower) {
     EXPECT_TRUE(BossAction_NomalMode::instance->isMove1 || BossAction_NomalMode::instance->isMove2);
     EXPECT_EQ(Hero(), "200");
     EXPECT_EQ(Foe(), "80");
+    Shoot("walk");
 
     // The bars start draining when the two stand at their fight places.
     int frames = 0;
@@ -90,6 +99,7 @@ TEST_F(BossDuel, AStrongerHeroWinsTheDuelWithBothBarsDrainingTheBossPower) {
     const int heroHalfway = std::stoi(Hero()), foeHalfway = std::stoi(Foe());
     EXPECT_NEAR(heroHalfway, 160, 3) << "the hero's bar steps by 2";
     EXPECT_NEAR(foeHalfway, 40, 3) << "the boss's bar steps by 1";
+    Shoot("drain");
     game_->Wait(0.75);
     EXPECT_EQ(Hero(), "120");
     EXPECT_EQ(Foe(), "0");
@@ -98,8 +108,10 @@ TEST_F(BossDuel, AStrongerHeroWinsTheDuelWithBothBarsDrainingTheBossPower) {
     EXPECT_EQ(decided["hero"]["power"], 120);
     EXPECT_TRUE(EnemyManager::instance->listBoss.empty());
     EXPECT_EQ(decided["hero"]["ready"], false) << "the duel holds the hero until it ends";
+    game_->Wait(1.5);
+    Shoot("pickup");
     // The death animation, the flight into the hero, the pick-up 1 s later, then the win screen.
-    const auto won = Dump(6, R"(["DefeatGianted"])");
+    const auto won = Dump(4.5, R"(["DefeatGianted"])");
     EXPECT_TRUE(Shown(won, "PanelWin"));
     EXPECT_FALSE(Shown(won, "PanelBloodBar")) << "the win screen hides the bars";
     EXPECT_EQ(won["keys"]["DefeatGianted"], 1);
