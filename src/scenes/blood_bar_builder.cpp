@@ -58,9 +58,13 @@ Side BuildSide(platform::Transform& panel, const char* name, float side, platfor
 
 }  // namespace
 
+constexpr platform::Vector2 kBarsSize{1040, 190};
+/// Along the foot of the screen, clear of the banner: the duel is zoomed in on the upper half,
+/// and the top holds the level's buttons.
+const ui::Place kBars{{0.5f, 0}, {0, ui::kBannerClearance + 30 + kBarsSize.y / 2}, kBarsSize};
+
 void BuildBloodBars(ControlCanvas& canvas) {
-    platform::RectTransform* root =
-        ui::CreateRect("PanelBloodBar", canvas.transform(), {{0.5f, 1}, {0, -170}, {1040, 190}});
+    platform::RectTransform* root = ui::CreateRect("PanelBloodBar", canvas.transform(), kBars);
     platform::Image* plate = ui::CreateImage("Plate", root->transform(), "", {});
     plate->rectTransform()->Stretch();
     plate->SetColor(platform::Color::FromBytes(27, 31, 58, 170));
