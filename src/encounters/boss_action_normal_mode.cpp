@@ -7,8 +7,6 @@
 #include "encounters/boss_properties.h"
 #include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
-#include "platform/anim/skeleton_animation.h"
-#include "platform/anim/tween.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
 #include "platform/core/transform.h"
@@ -22,7 +20,6 @@ namespace Zenthar {
 namespace {
 
 constexpr FightCourse kCourse{kBossRule, "checkAmount", 1.5f, "TimeDelayForDetroyPlayer"};
-constexpr float kShrinkSeconds = 1;
 constexpr float kPickUpSeconds = 1;
 
 bool KillBossLevel() {
@@ -116,14 +113,7 @@ platform::TextMesh* BossAction_NomalMode::PowerLabel() const {
 }
 
 void BossAction_NomalMode::TimeDelayForDetroyBoss() {
-    PlayerAnimation* hero = PP ? PP->playerAnim.get() : nullptr;
-    auto* figure = GetComponent<platform::SkeletonAnimation>();
-    const auto* heroFigure = hero ? hero->GetComponent<platform::SkeletonAnimation>() : nullptr;
-    if (figure && heroFigure) figure->sortingOrder = heroFigure->sortingOrder + 1;
-    platform::Tween::Scale(transform(), {0, 0, 0}, kShrinkSeconds);
-    if (hero && hero->PosItemMoveTo)
-        platform::Tween::Move(transform(), hero->PosItemMoveTo->transform().position(),
-                              kShrinkSeconds);
+    DrawIntoHero({});
     StartCoroutine(DelayShowWin());
 }
 

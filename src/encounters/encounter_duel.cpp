@@ -6,6 +6,8 @@
 #include "board/player_move.h"
 #include "board/player_properties.h"
 #include "encounters/panel_blood_bar.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/tween.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr float kFightHalfGap = 0.25f;
 constexpr float kApartHalfGap = 0.5f;
 constexpr float kStepSpeed = 0.5f;
+constexpr float kShrinkSeconds = 1;
 
 }  // namespace
 
@@ -71,6 +74,18 @@ void EncounterDuel::Update() {
         Action();
         isMove2 = false;
     }
+}
+
+void EncounterDuel::DrawIntoHero(std::function<void()> landed) {
+    PlayerAnimation* hero = PP ? PP->playerAnim.get() : nullptr;
+    auto* figure = GetComponent<platform::SkeletonAnimation>();
+    const auto* heroFigure = hero ? hero->GetComponent<platform::SkeletonAnimation>() : nullptr;
+    if (figure && heroFigure) figure->sortingOrder = heroFigure->sortingOrder + 1;
+    platform::Tween flight = platform::Tween::Scale(transform(), {0, 0, 0}, kShrinkSeconds);
+    if (hero && hero->PosItemMoveTo)
+        flight = platform::Tween::Move(transform(), hero->PosItemMoveTo->transform().position(),
+                                       kShrinkSeconds);
+    if (landed) flight.OnComplete(std::move(landed));
 }
 
 void EncounterDuel::ReleaseArrival() {

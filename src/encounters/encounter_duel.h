@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "encounters/encounter_fight.h"
 #include "platform/base/vector.h"
 
@@ -34,6 +36,9 @@ protected:
     virtual void FaceRight(bool right) = 0;
     /// The enemy's figure turns around at the end of stepping apart.
     virtual void TurnAround() = 0;
+    /// A beaten enemy is drawn into the hero: over his figure, it shrinks to nothing while it
+    /// flies to his pick-up point over 1 s; `landed`, when given, runs as it arrives.
+    void DrawIntoHero(std::function<void()> landed);
     /// A beaten enemy left on the board lets the hero's arrival complete: its body goes, and a
     /// hero the duel stopped walks on to the node.
     void ReleaseArrival();
