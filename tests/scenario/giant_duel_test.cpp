@@ -52,9 +52,11 @@ TEST_F(GiantDuel, AStrongerHeroWinsTheDuelAndTheGiantGoes) {
     EXPECT_EQ(Hero(), "200");
     EXPECT_EQ(Foe(), "80") << "the bars read the giant's side";
 
-    // Walk apart and together (3 s), fight 1.5 s: the bars have drained and the hero won.
-    game_->Wait(4.4);
-    Shoot("giant", "duel");
+    // Walk apart and together, then the fight with both bars draining: the hero wins.
+    game_->Wait(2.6);
+    Shoot("giant", "fight");
+    game_->Wait(1.8);
+    Shoot("giant", "beaten");
     const auto decided = Dump(0.2);
     EXPECT_EQ(Hero(), "120");
     EXPECT_EQ(Foe(), "0");
