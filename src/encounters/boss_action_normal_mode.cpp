@@ -80,17 +80,15 @@ void BossAction_NomalMode::StartAttack() {
     }
 }
 
-std::optional<int32_t> BossAction_NomalMode::Power() const {
-    if (!bossManager || !bossManager->bossProperties) return std::nullopt;
-    return bossManager->bossProperties->Amount();
+DuelPower* BossAction_NomalMode::Strength() const {
+    return bossManager ? bossManager->bossProperties.get() : nullptr;
 }
 
 void BossAction_NomalMode::Beaten(int32_t /*power*/) {
     BossAnimation* figure = bossManager->bossAnimation.get();
     if (figure) figure->SetParticleHit(false);
     bossManager->LeaveBossList();
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->BossLose();
-    if (PP->playerAnim) PP->playerAnim->HeroIdle();
+    HeroStands();
     const float dying = figure ? figure->BossDie() : 0;
     Invoke("TimeDelayForDetroyBoss", dying, [this] { TimeDelayForDetroyBoss(); });
 }
@@ -100,16 +98,7 @@ void BossAction_NomalMode::Won() {
         figure->SetParticleHit(false);
         figure->BossWin();
     }
-    if (PP->playerAnim) PP->playerAnim->HeroLose();
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
-        sound->PlayerLose();
-        sound->BossWin();
-    }
-}
-
-platform::TextMesh* BossAction_NomalMode::PowerLabel() const {
-    return bossManager && bossManager->bossProperties ? bossManager->bossProperties->txtamount.get()
-                                                      : nullptr;
+    HeroFalls();
 }
 
 void BossAction_NomalMode::TimeDelayForDetroyBoss() {

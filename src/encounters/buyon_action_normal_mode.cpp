@@ -100,17 +100,15 @@ void BuyonAction_NormalMode::StartAttack() {
     }
 }
 
-std::optional<int32_t> BuyonAction_NormalMode::Power() const {
-    if (!buyonManager || !buyonManager->buyonProperties) return std::nullopt;
-    return buyonManager->buyonProperties->Amount();
+DuelPower* BuyonAction_NormalMode::Strength() const {
+    return buyonManager ? buyonManager->buyonProperties.get() : nullptr;
 }
 
 void BuyonAction_NormalMode::Beaten(int32_t /*power*/) {
     BuyonAnimation* figure = buyonManager->buyonAnimation.get();
     if (figure) figure->SetParticleHit(false);
     buyonManager->LeaveBuyonList();
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->BossLose();
-    if (PP->playerAnim) PP->playerAnim->HeroIdle();
+    HeroStands();
     const float dying = figure ? figure->BuyonDie() : 0;
     Invoke("TimeDelayForDetroyBoss", dying, [this] { TimeDelayForDetroyBoss(); });
 }
@@ -120,17 +118,7 @@ void BuyonAction_NormalMode::Won() {
         figure->SetParticleHit(false);
         figure->BuyonWin();
     }
-    if (PP->playerAnim) PP->playerAnim->HeroLose();
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
-        sound->PlayerLose();
-        sound->BossWin();
-    }
-}
-
-platform::TextMesh* BuyonAction_NormalMode::PowerLabel() const {
-    return buyonManager && buyonManager->buyonProperties
-               ? buyonManager->buyonProperties->txtamount.get()
-               : nullptr;
+    HeroFalls();
 }
 
 void BuyonAction_NormalMode::TimeDelayForDetroyBoss() {

@@ -51,10 +51,9 @@ private:
     /// whose mission is to rescue the princess the giant fights instead.
     bool SweptAway(PlayerManager* hero) override;
     void StartAttack() override;
-    std::optional<int32_t> Power() const override;
+    DuelPower* Strength() const override;
     void Beaten(int32_t power) override;
     void Won() override;
-    platform::TextMesh* PowerLabel() const override;
     void FaceRight(bool right) override;
     void TurnAround() override;
     /// Turns the giant toward the hero.

@@ -5,6 +5,7 @@
 #include "board/player_manager.h"
 #include "board/player_move.h"
 #include "board/player_properties.h"
+#include "encounters/duel_power.h"
 #include "encounters/panel_blood_bar.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tween.h"
@@ -16,6 +17,7 @@
 #include "platform/render/text_mesh.h"
 #include "presentation/move_towards.h"
 #include "presentation/zoom_camera.h"
+#include "sound/sound_music_manager.h"
 
 namespace Zenthar {
 namespace {
@@ -73,6 +75,29 @@ void EncounterDuel::Update() {
         if (PanelBloodBar* bars = PanelBloodBar::instance.get()) bars->SliderBooldBar();
         Action();
         isMove2 = false;
+    }
+}
+
+std::optional<int32_t> EncounterDuel::Power() const {
+    if (const DuelPower* power = Strength()) return power->Amount();
+    return std::nullopt;
+}
+
+platform::TextMesh* EncounterDuel::PowerLabel() const {
+    const DuelPower* power = Strength();
+    return power ? power->txtamount.get() : nullptr;
+}
+
+void EncounterDuel::HeroStands() const {
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->BossLose();
+    if (PP && PP->playerAnim) PP->playerAnim->HeroIdle();
+}
+
+void EncounterDuel::HeroFalls() const {
+    if (PP && PP->playerAnim) PP->playerAnim->HeroLose();
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
+        sound->PlayerLose();
+        sound->BossWin();
     }
 }
 

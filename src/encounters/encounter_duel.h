@@ -6,6 +6,8 @@
 
 namespace Zenthar {
 
+class DuelPower;
+
 /// A fight staged as a duel, for the enemies that end a level by their defeat: the camera
 /// zooms in on the enemy and the health bars show; the hero and the enemy step apart to 1 unit,
 /// turn, close to half a unit centred on the enemy's node (the hero on the side he came from),
@@ -32,6 +34,12 @@ protected:
     void SetUpDuel();
     /// The hero's own walk stops and both start stepping apart, facing away from each other.
     void StepApart();
+    /// The enemy's power and its label, or null while its parts are missing.
+    virtual DuelPower* Strength() const = 0;
+    /// The hero's side of a won fight: the enemy's defeat sounds and he stands.
+    void HeroStands() const;
+    /// The hero's side of a lost fight: he falls, with the loss and the enemy's win sounding.
+    void HeroFalls() const;
     /// The enemy's figure faces right (`right`) or left.
     virtual void FaceRight(bool right) = 0;
     /// The enemy's figure turns around at the end of stepping apart.
@@ -44,6 +52,8 @@ protected:
     void ReleaseArrival();
 
 private:
+    std::optional<int32_t> Power() const override;
+    platform::TextMesh* PowerLabel() const override;
     /// Moves the hero and the enemy toward their points; true once both stand on them.
     bool StepToward(platform::Vector3 hero, platform::Vector3 enemy);
 };
