@@ -57,6 +57,10 @@ BossValues ReadBossValues(platform::JsonFields& fields) {
     return {ReadPower(fields)};
 }
 
+BuyonValues ReadBuyonValues(platform::JsonFields& fields) {
+    return {ReadPower(fields)};
+}
+
 const EncounterKind* FindEncounterKind(const std::string& name) {
     const auto kinds = EncounterRegistry();
     const auto found = std::find_if(kinds.begin(), kinds.end(),

@@ -56,6 +56,13 @@ struct BossValues {
 
 BossValues ReadBossValues(platform::JsonFields& fields);
 
+/// The values of a "Buyon" encounter: the giant's power, which the hero pays to beat it.
+struct BuyonValues {
+    int power = 0;
+};
+
+BuyonValues ReadBuyonValues(platform::JsonFields& fields);
+
 /// A kind boards may place: everything the game knows of it, so that a new kind is one row.
 /// The rows are the table of `EncounterRegistry`, beside the kinds' own components.
 struct EncounterKind {

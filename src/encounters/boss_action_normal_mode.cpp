@@ -7,8 +7,6 @@
 #include "encounters/boss_properties.h"
 #include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
-#include "platform/anim/skeleton_animation.h"
-#include "platform/anim/tween.h"
 #include "platform/core/game_object.h"
 #include "platform/core/instance.h"
 #include "platform/core/transform.h"
@@ -22,7 +20,6 @@ namespace Zenthar {
 namespace {
 
 constexpr FightCourse kCourse{kBossRule, "checkAmount", 1.5f, "TimeDelayForDetroyPlayer"};
-constexpr float kShrinkSeconds = 1;
 constexpr float kPickUpSeconds = 1;
 
 bool KillBossLevel() {
@@ -83,17 +80,15 @@ void BossAction_NomalMode::StartAttack() {
     }
 }
 
-std::optional<int32_t> BossAction_NomalMode::Power() const {
-    if (!bossManager || !bossManager->bossProperties) return std::nullopt;
-    return bossManager->bossProperties->Amount();
+DuelPower* BossAction_NomalMode::Strength() const {
+    return bossManager ? bossManager->bossProperties.get() : nullptr;
 }
 
 void BossAction_NomalMode::Beaten(int32_t /*power*/) {
     BossAnimation* figure = bossManager->bossAnimation.get();
     if (figure) figure->SetParticleHit(false);
     bossManager->LeaveBossList();
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->BossLose();
-    if (PP->playerAnim) PP->playerAnim->HeroIdle();
+    HeroStands();
     const float dying = figure ? figure->BossDie() : 0;
     Invoke("TimeDelayForDetroyBoss", dying, [this] { TimeDelayForDetroyBoss(); });
 }
@@ -103,27 +98,11 @@ void BossAction_NomalMode::Won() {
         figure->SetParticleHit(false);
         figure->BossWin();
     }
-    if (PP->playerAnim) PP->playerAnim->HeroLose();
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
-        sound->PlayerLose();
-        sound->BossWin();
-    }
-}
-
-platform::TextMesh* BossAction_NomalMode::PowerLabel() const {
-    return bossManager && bossManager->bossProperties ? bossManager->bossProperties->txtamount.get()
-                                                      : nullptr;
+    HeroFalls();
 }
 
 void BossAction_NomalMode::TimeDelayForDetroyBoss() {
-    PlayerAnimation* hero = PP ? PP->playerAnim.get() : nullptr;
-    auto* figure = GetComponent<platform::SkeletonAnimation>();
-    const auto* heroFigure = hero ? hero->GetComponent<platform::SkeletonAnimation>() : nullptr;
-    if (figure && heroFigure) figure->sortingOrder = heroFigure->sortingOrder + 1;
-    platform::Tween::Scale(transform(), {0, 0, 0}, kShrinkSeconds);
-    if (hero && hero->PosItemMoveTo)
-        platform::Tween::Move(transform(), hero->PosItemMoveTo->transform().position(),
-                              kShrinkSeconds);
+    DrawIntoHero({});
     StartCoroutine(DelayShowWin());
 }
 

@@ -48,10 +48,9 @@ public:
 
 private:
     void StartAttack() override;
-    std::optional<int32_t> Power() const override;
+    DuelPower* Strength() const override;
     void Beaten(int32_t power) override;
     void Won() override;
-    platform::TextMesh* PowerLabel() const override;
     void FaceRight(bool right) override;
     void TurnAround() override;
     platform::Coroutine DelayShowWin();

@@ -5,7 +5,10 @@
 #include "board/player_manager.h"
 #include "board/player_move.h"
 #include "board/player_properties.h"
+#include "encounters/duel_power.h"
 #include "encounters/panel_blood_bar.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/tween.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -14,6 +17,7 @@
 #include "platform/render/text_mesh.h"
 #include "presentation/move_towards.h"
 #include "presentation/zoom_camera.h"
+#include "sound/sound_music_manager.h"
 
 namespace Zenthar {
 namespace {
@@ -21,6 +25,7 @@ namespace {
 constexpr float kFightHalfGap = 0.25f;
 constexpr float kApartHalfGap = 0.5f;
 constexpr float kStepSpeed = 0.5f;
+constexpr float kShrinkSeconds = 1;
 
 }  // namespace
 
@@ -71,6 +76,41 @@ void EncounterDuel::Update() {
         Action();
         isMove2 = false;
     }
+}
+
+std::optional<int32_t> EncounterDuel::Power() const {
+    if (const DuelPower* power = Strength()) return power->Amount();
+    return std::nullopt;
+}
+
+platform::TextMesh* EncounterDuel::PowerLabel() const {
+    const DuelPower* power = Strength();
+    return power ? power->txtamount.get() : nullptr;
+}
+
+void EncounterDuel::HeroStands() const {
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->BossLose();
+    if (PP && PP->playerAnim) PP->playerAnim->HeroIdle();
+}
+
+void EncounterDuel::HeroFalls() const {
+    if (PP && PP->playerAnim) PP->playerAnim->HeroLose();
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) {
+        sound->PlayerLose();
+        sound->BossWin();
+    }
+}
+
+void EncounterDuel::DrawIntoHero(std::function<void()> landed) {
+    PlayerAnimation* hero = PP ? PP->playerAnim.get() : nullptr;
+    auto* figure = GetComponent<platform::SkeletonAnimation>();
+    const auto* heroFigure = hero ? hero->GetComponent<platform::SkeletonAnimation>() : nullptr;
+    if (figure && heroFigure) figure->sortingOrder = heroFigure->sortingOrder + 1;
+    platform::Tween flight = platform::Tween::Scale(transform(), {0, 0, 0}, kShrinkSeconds);
+    if (hero && hero->PosItemMoveTo)
+        flight = platform::Tween::Move(transform(), hero->PosItemMoveTo->transform().position(),
+                                       kShrinkSeconds);
+    if (landed) flight.OnComplete(std::move(landed));
 }
 
 void EncounterDuel::ReleaseArrival() {

@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
+
 #include "encounters/encounter_fight.h"
 #include "platform/base/vector.h"
 
 namespace Zenthar {
+
+class DuelPower;
 
 /// A fight staged as a duel, for the enemies that end a level by their defeat: the camera
 /// zooms in on the enemy and the health bars show; the hero and the enemy step apart to 1 unit,
@@ -30,15 +34,26 @@ protected:
     void SetUpDuel();
     /// The hero's own walk stops and both start stepping apart, facing away from each other.
     void StepApart();
+    /// The enemy's power and its label, or null while its parts are missing.
+    virtual DuelPower* Strength() const = 0;
+    /// The hero's side of a won fight: the enemy's defeat sounds and he stands.
+    void HeroStands() const;
+    /// The hero's side of a lost fight: he falls, with the loss and the enemy's win sounding.
+    void HeroFalls() const;
     /// The enemy's figure faces right (`right`) or left.
     virtual void FaceRight(bool right) = 0;
     /// The enemy's figure turns around at the end of stepping apart.
     virtual void TurnAround() = 0;
+    /// A beaten enemy is drawn into the hero: over his figure, it shrinks to nothing while it
+    /// flies to his pick-up point over 1 s; `landed`, when given, runs as it arrives.
+    void DrawIntoHero(std::function<void()> landed);
     /// A beaten enemy left on the board lets the hero's arrival complete: its body goes, and a
     /// hero the duel stopped walks on to the node.
     void ReleaseArrival();
 
 private:
+    std::optional<int32_t> Power() const override;
+    platform::TextMesh* PowerLabel() const override;
     /// Moves the hero and the enemy toward their points; true once both stand on them.
     bool StepToward(platform::Vector3 hero, platform::Vector3 enemy);
 };

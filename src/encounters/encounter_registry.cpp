@@ -5,13 +5,15 @@
 #include "encounters/abo_builder.h"
 #include "encounters/boss_builder.h"
 #include "encounters/botamo_builder.h"
+#include "encounters/buyon_builder.h"
 #include "encounters/obake_builder.h"
 
 namespace Zenthar {
 
 std::span<const EncounterKind> EncounterRegistry() {
     // Abo and Obake enemies are the common enemies whose last defeat wins a KillAllEnemy level;
-    // the brawler counts for no mission; the boss's defeat wins a KillBoss level.
+    // the brawler counts for no mission; the boss's defeat wins a KillBoss level, the giant's a
+    // KillBuyon level.
     static const std::vector<EncounterKind> kinds{
         {"Abo",
          [](platform::JsonFields& f) { ReadAboValues(f); },
@@ -26,6 +28,10 @@ std::span<const EncounterKind> EncounterRegistry() {
          [](platform::JsonFields& f) { ReadBossValues(f); },
          {MissionType::KillBoss},
          BuildBoss},
+        {"Buyon",
+         [](platform::JsonFields& f) { ReadBuyonValues(f); },
+         {MissionType::KillBuyon},
+         BuildBuyon},
     };
     return kinds;
 }

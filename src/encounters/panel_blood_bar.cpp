@@ -9,6 +9,9 @@
 #include "encounters/boss_action_normal_mode.h"
 #include "encounters/boss_manager.h"
 #include "encounters/boss_properties.h"
+#include "encounters/buyon_action_normal_mode.h"
+#include "encounters/buyon_manager.h"
+#include "encounters/buyon_properties.h"
 #include "encounters/enemy_manager.h"
 #include "platform/core/instance.h"
 #include "platform/core/time.h"
@@ -25,11 +28,10 @@ constexpr int32_t kFineDrainTop = 100;
 /// No power above this shows on a bar while it drains.
 constexpr int32_t kHighestShown = 10000;
 
-/// The first boss still standing, or null.
-BossManager* FirstBoss() {
-    const EnemyManager* enemies = EnemyManager::instance.get();
-    if (!enemies || enemies->listBoss.empty()) return nullptr;
-    return enemies->listBoss.front().get();
+/// The first entry of `list` still standing, or null.
+template <class Manager>
+Manager* First(const std::vector<platform::Ref<Manager>>& list) {
+    return list.empty() ? nullptr : list.front().get();
 }
 
 }  // namespace
@@ -52,12 +54,22 @@ void PanelBloodBar::ReadSides() {
         if (imgHero && hero->sprHero) imgHero->sprite = hero->sprHero;
     }
     if (txtHero) txtHero->SetText(std::to_string(healthHero));
-    BossManager* boss = BossProperties::instance ? FirstBoss() : nullptr;
-    if (!boss) return;
-    if (boss->bossProperties) healthBoss = boss->bossProperties->Amount();
+    const EnemyManager* enemies = EnemyManager::instance.get();
+    if (!enemies) return;
+    BossManager* boss = BossProperties::instance ? First(enemies->listBoss) : nullptr;
+    if (boss && boss->bossProperties && boss->bossAction_NomalMode)
+        ReadFoe(boss->bossProperties->Amount(), boss->bossAction_NomalMode->sprBoss);
+    BuyonManager* giant = BuyonProperties::instance ? First(enemies->listBuyon) : nullptr;
+    if (giant && giant->buyonProperties && giant->buyonAction_NormalMode)
+        ReadFoe(giant->buyonProperties->Amount(), giant->buyonAction_NormalMode->sprbuyon);
+}
+
+void PanelBloodBar::ReadFoe(int32_t health,
+                            const std::shared_ptr<const platform::Sprite>& portrait) {
+    healthBoss = health;
     if (txtBoss) txtBoss->SetText(std::to_string(healthBoss));
-    if (imgBoss && boss->bossAction_NomalMode && boss->bossAction_NomalMode->sprBoss) {
-        imgBoss->sprite = boss->bossAction_NomalMode->sprBoss;
+    if (imgBoss && portrait) {
+        imgBoss->sprite = portrait;
         imgBoss->SetNativeSize();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -8,6 +9,7 @@
 namespace platform {
 class Image;
 class Slider;
+struct Sprite;
 class Text;
 }  // namespace platform
 
@@ -52,8 +54,11 @@ private:
         float elapsed = 0;
     };
 
-    /// Reads the two sides, as the panel first shows.
+    /// Reads the two sides, as the panel first shows: the hero, and the first boss or giant
+    /// still standing.
     void ReadSides();
+    /// The opponent's side reads `health` and shows `portrait`.
+    void ReadFoe(int32_t health, const std::shared_ptr<const platform::Sprite>& portrait);
     /// The bar at `health` of `top`, its label showing `health`.
     static void ShowHealth(platform::Slider& slider, platform::Text& label, int32_t health,
                            int32_t top);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +15,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "presentation/zoom_camera.h"
+#include "support/duel_board.h"
 #include "support/game_fixture.h"
 #include "support/run_game.h"
 #include "support/screen_panels.h"
@@ -26,65 +25,25 @@ namespace {
 
 using namespace Zenthar;
 
-/// A line of nodes 0 — 1 — 2 with the hero of `power` on 0 and `encounters` on the others.
-std::string LineBoard(int power, const std::string& encounters) {
-    return R"({"typeMap":"VoDai",
-        "nodes":[{"id":0,"pos":[0,-3]},{"id":1,"pos":[0,0]},{"id":2,"pos":[0,3]}],
-        "lanes":[{"nodes":[0,1]},{"nodes":[1,2]}], "hint":[1,2],
-        "hero":{"node":0,"power":)" +
-           std::to_string(power) + R"(,"speed":4}, "encounters":[)" + encounters + "]}";
-}
+using testing_support::LineBoard;
+using testing_support::PanelShown;
+using testing_support::WriteOneLevel;
 
 std::string Boss(int node, int power) {
-    return R"({"kind":"Boss","node":)" + std::to_string(node) + R"(,"power":)" +
-           std::to_string(power) + "}";
+    return testing_support::PoweredEncounter("Boss", node, power);
 }
 
-void WriteLevel(const testing_support::TempDir& overlay, const char* mission,
-                const std::string& board) {
-    overlay.Write(
-        "Data/Levels.json",
-        nlohmann::json{{"configs", {{{"MissionType", mission}, {"CoinGift", 100}}}}}.dump());
-    overlay.Write("Maps/Map1.json", board);
-}
-
-bool Shown(const nlohmann::json& state, const char* panel) {
-    for (const auto& each : testing_support::OpenedPanels(state))
-        if (each == panel) return true;
-    return false;
-}
-
-class BossDuel : public testing::Test {
+class BossDuel : public testing::Test, protected testing_support::OneLevelGame {
 protected:
-    /// Loads level 1 with `mission` on `board` and taps the node next to the hero.
-    void Start(const char* mission, const std::string& board) {
-        WriteLevel(overlay_, mission, board);
-        game_.emplace(overlay_.path());
-        game_->Script(R"([{"cmd":"load_level","level":1},{"cmd":"frames","n":1},
-                          {"cmd":"tap","node":1}])");
-    }
-    nlohmann::json Dump(double wait, const std::string& keys = "[]") {
-        return game_->Script(R"([{"cmd":"wait","seconds":)" + std::to_string(wait) +
-                             R"(},{"cmd":"dump","keys":)" + keys + "}]")[0];
-    }
-    /// Keeps the frame as artifacts/boss/<name>.png for people to look at.
-    void Shoot(const std::string& name) {
-        const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "boss";
-        std::filesystem::create_directories(folder);
-        game_->Script(R"([{"cmd":"screenshot","file":")" + (folder / (name + ".png")).string() +
-                      R"("}])");
-    }
+    void Shoot(const std::string& name) { OneLevelGame::Shoot("boss", name); }
     static std::string Hero() { return PanelBloodBar::instance->txtHero->text(); }
     static std::string Foe() { return PanelBloodBar::instance->txtBoss->text(); }
-
-    testing_support::TempDir overlay_;
-    std::optional<testing_support::GameFixture> game_;
 };
 
 TEST_F(BossDuel, AStrongerHeroWinsTheDuelWithBothBarsDrainingTheBossPower) {
     Start("KillBoss", LineBoard(200, Boss(1, 80)));
     const auto met = Dump(1);
-    EXPECT_TRUE(Shown(met, "PanelBloodBar"));
+    EXPECT_TRUE(PanelShown(met, "PanelBloodBar"));
     EXPECT_TRUE(ZoomCamera::instance->isZoomCam);
     EXPECT_TRUE(BossAction_NomalMode::instance->isMove1 || BossAction_NomalMode::instance->isMove2);
     EXPECT_EQ(Hero(), "200");
@@ -112,8 +71,8 @@ TEST_F(BossDuel, AStrongerHeroWinsTheDuelWithBothBarsDrainingTheBossPower) {
     Shoot("pickup");
     // The death animation, the flight into the hero, the pick-up 1 s later, then the win screen.
     const auto won = Dump(4.5, R"(["DefeatGianted"])");
-    EXPECT_TRUE(Shown(won, "PanelWin"));
-    EXPECT_FALSE(Shown(won, "PanelBloodBar")) << "the win screen hides the bars";
+    EXPECT_TRUE(PanelShown(won, "PanelWin"));
+    EXPECT_FALSE(PanelShown(won, "PanelBloodBar")) << "the win screen hides the bars";
     EXPECT_EQ(won["keys"]["DefeatGianted"], 1);
 }
 
@@ -121,15 +80,15 @@ TEST_F(BossDuel, EqualPowersLoseTheDuel) {
     Start("KillBoss", LineBoard(100, Boss(1, 100)));
     const auto lost = Dump(8);
     EXPECT_EQ(lost["hero"], nullptr);
-    EXPECT_TRUE(Shown(lost, "PanelLose"));
-    EXPECT_FALSE(Shown(lost, "PanelBloodBar")) << "the lose screen hides the bars";
+    EXPECT_TRUE(PanelShown(lost, "PanelLose"));
+    EXPECT_FALSE(PanelShown(lost, "PanelBloodBar")) << "the lose screen hides the bars";
 }
 
 TEST_F(BossDuel, ABossOutsideItsMissionFightsAtOnceAndDeclaresNothing) {
     Start("KillAllEnemy", LineBoard(50, Boss(1, 20) + R"(,{"kind":"Abo","node":2,"power":1})"));
     const auto fighting = Dump(0.9);
     EXPECT_EQ(fighting["hero"]["state"], "Attack");
-    EXPECT_FALSE(Shown(fighting, "PanelBloodBar"));
+    EXPECT_FALSE(PanelShown(fighting, "PanelBloodBar"));
     EXPECT_FALSE(ZoomCamera::instance->isZoomCam);
     EXPECT_TRUE(BossAction_NomalMode::instance->CheckCollider) << "a second entry starts nothing";
 
@@ -163,7 +122,7 @@ TEST_F(BossDuel, ABarWithNothingToDrainTakesItsEndValueAtOnce) {
 
 TEST(BossStartUp, ALevelWhoseMissionNoEncounterCanCompleteIsRefused) {
     testing_support::TempDir overlay, data;
-    WriteLevel(overlay, "KillBoss", LineBoard(10, R"({"kind":"Abo","node":1,"power":5})"));
+    WriteOneLevel(overlay, "KillBoss", LineBoard(10, R"({"kind":"Abo","node":1,"power":5})"));
     data.Write("script.json", R"([{"cmd":"start"}])");
     const auto run = testing_support::RunGame(
         {"--headless", "--script", (data.path() / "script.json").string(), "--assets",

@@ -25,6 +25,7 @@ TEST(EncounterKinds, EachKindCompletesOnlyTheMissionsItIsBeatenFor) {
         {"Abo", MissionType::KillBoss, false},        {"Obake", MissionType::RecusePrincess, false},
         {"Botamo", MissionType::KillAllEnemy, false}, {"Botamo", MissionType::KillBuyon, false},
         {"Boss", MissionType::KillBoss, true},        {"Boss", MissionType::KillAllEnemy, false},
+        {"Buyon", MissionType::KillBuyon, true},      {"Buyon", MissionType::RecusePrincess, false},
         {"Dragon", MissionType::KillAllEnemy, false},
     };
     for (const MissionCase& c : cases)
@@ -39,6 +40,7 @@ TEST(EncounterKinds, EveryKindHasAReaderItsMissionsAndABuilder) {
         {"Obake", {MissionType::KillAllEnemy}},
         {"Botamo", {}},
         {"Boss", {MissionType::KillBoss}},
+        {"Buyon", {MissionType::KillBuyon}},
     };
     EXPECT_EQ(EncounterRegistry().size(), missions.size());
     for (const EncounterKind& kind : EncounterRegistry()) {
