@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "encounters/abo_builder.h"
+#include "encounters/ally_builder.h"
 #include "encounters/boss_builder.h"
 #include "encounters/botamo_builder.h"
 #include "encounters/obake_builder.h"
@@ -11,7 +12,8 @@ namespace Zenthar {
 
 std::span<const EncounterKind> EncounterRegistry() {
     // Abo and Obake enemies are the common enemies whose last defeat wins a KillAllEnemy level;
-    // the brawler counts for no mission; the boss's defeat wins a KillBoss level.
+    // the brawler counts for no mission; the boss's defeat wins a KillBoss level;
+    // the allies, which take power from the boss, count for none.
     static const std::vector<EncounterKind> kinds{
         {"Abo",
          [](platform::JsonFields& f) { ReadAboValues(f); },
@@ -26,6 +28,8 @@ std::span<const EncounterKind> EncounterRegistry() {
          [](platform::JsonFields& f) { ReadBossValues(f); },
          {MissionType::KillBoss},
          BuildBoss},
+        {"Monkey", [](platform::JsonFields&) {}, {}, BuildMonkey},
+        {"Statue", [](platform::JsonFields&) {}, {}, BuildStatue},
     };
     return kinds;
 }
