@@ -23,8 +23,8 @@ constexpr float kAllyX = -300;
 constexpr float kBossX = 300;
 constexpr float kStatueX = -330;
 // A night arena, turning to a dusky red as the fight goes on.
-constexpr platform::Color kArena = platform::Color::FromBytes(24, 28, 54, 235);
-constexpr platform::Color kFightTint = platform::Color::FromBytes(96, 32, 44, 235);
+constexpr platform::Color kArena = platform::Color::FromBytes(24, 28, 54, 250);
+constexpr platform::Color kFightTint = platform::Color::FromBytes(96, 32, 44, 250);
 
 /// A figure of the panel standing on the ground at `x`, playing `animation`.
 platform::SkeletonGraphic* CreateFigure(platform::Transform& panel, const std::string& name,

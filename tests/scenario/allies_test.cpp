@@ -108,8 +108,9 @@ TEST_F(Allies, AnAllyOnABoardWithoutABossPlaysItsSceneAndCutsNothing) {
     game_->Script(R"([{"cmd":"tap","node":1}])");
     game_->Wait(2.5);
     EXPECT_TRUE(Shown(Dump(), "PanelFight"));
+    game_->Wait(1.5);
     Shoot("monkey_scene");
-    game_->Wait(4);
+    game_->Wait(2.5);
     const auto after = Dump();
     EXPECT_FALSE(Shown(after, "PanelFight"));
     EXPECT_EQ(after["hero"]["ready"], true) << "the hero is not held in Rescure";
