@@ -4,6 +4,10 @@
 
 namespace Zenthar {
 
+class BossAction_NomalMode;
+class MonkeyAction_NormalMode;
+class StatueProperties;
+
 /// What a board and its encounters ask of the play screen around them: the banners of a refused
 /// tap and of a dead end, the end screens, a replay. The play scene's canvas answers; the board
 /// knows it only through this, so the screens can sit above the board without a cycle.
@@ -23,6 +27,12 @@ public:
     virtual void ShowPanelLose() = 0;
     /// A duel starts: the health bars show.
     virtual void ShowPanelBoodBar() = 0;
+    /// The fight panel's fan scene: the hero blows the fire out.
+    virtual void ShowPanelFight() = 0;
+    /// The fight panel's scene of `monkey` striking `boss` (null on a board without one).
+    virtual void ShowPanelFight(MonkeyAction_NormalMode& monkey, BossAction_NomalMode* boss) = 0;
+    /// The fight panel's scene of `statue` charging `boss` (null on a board without one).
+    virtual void ShowPanelFight(StatueProperties& statue, BossAction_NomalMode* boss) = 0;
     /// The level again from its start.
     virtual void OnClick_Reset() = 0;
 };

@@ -48,12 +48,13 @@ void PlayerMove::Start() {
 bool PlayerMove::HeldByPanels() {
     const PanelSuperPower* superPower = PanelSuperPower::instance.get();
     return (superPower && superPower->isShow) ||
-           PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada || PanelFight::instance;
+           PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada || PanelFight::HoldsTaps();
 }
 
 bool PlayerMove::IsReadyForTap() const {
     const Zenthar::Teleport* teleport = Zenthar::Teleport::instance.get();
-    return !HeldByPanels() && MissionOpen(enemyManager.get()) && !(teleport && !teleport->stateTele) &&
+    return !HeldByPanels() && MissionOpen(enemyManager.get()) &&
+           !(teleport && !teleport->stateTele) &&
            PlayerAnimation::statePlayer == StatePlayer::Idle && !isMove;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/text_mesh.h"
+#include "presentation/effect_power.h"
 
 namespace Zenthar {
 namespace {
@@ -18,6 +19,9 @@ constexpr float kAsideDistance = 0.5f;
 constexpr platform::Color kInk = platform::Color::FromBytes(39, 48, 79);
 constexpr platform::Color kGain = platform::Color::FromBytes(255, 211, 61);
 constexpr platform::Color kLoss = platform::Color::FromBytes(255, 143, 163);
+constexpr int kPopUpOrder = 25;  // over every power label on the board
+// The pop-up's coloured text on a light plate, readable on every scenery.
+constexpr platform::TextMesh::Plate kPopUpPlate{platform::Color::White(), kInk};
 
 }  // namespace
 
@@ -48,6 +52,18 @@ void StandAside(platform::TextMesh& label, float side) {
 void StandOver(platform::TextMesh& label) {
     platform::Transform& at = label.transform();
     at.SetLocalPosition({0, at.localPosition().y, at.localPosition().z});
+}
+
+Script::Core::EffectPower* AddPowerPopUp(platform::GameObject& figure, float height) {
+    auto* label = platform::GameObject::Create("txtPower", &figure.transform());
+    label->transform().SetLocalPosition({0, height, 0});
+    auto* text = label->AddComponent<platform::TextMesh>();
+    text->sortingOrder = kPopUpOrder;
+    text->plate = kPopUpPlate;
+    label->SetActive(false);
+    auto* popUp = figure.AddComponent<Script::Core::EffectPower>();
+    popUp->txtPower = text;
+    return popUp;
 }
 
 }  // namespace Zenthar

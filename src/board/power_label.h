@@ -6,6 +6,10 @@ class GameObject;
 class TextMesh;
 }  // namespace platform
 
+namespace Zenthar::Script::Core {
+class EffectPower;
+}
+
 namespace Zenthar {
 
 /// A power number standing close above a figure on the board, `height` world units over its
@@ -22,5 +26,9 @@ void StandAside(platform::TextMesh& label, float side);
 
 /// Puts the label back over its figure's head.
 void StandOver(platform::TextMesh& label);
+
+/// The pop-up that floats a change of power up over `figure`, starting `height` world units over
+/// its feet.
+Script::Core::EffectPower* AddPowerPopUp(platform::GameObject& figure, float height);
 
 }  // namespace Zenthar

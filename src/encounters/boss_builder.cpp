@@ -13,12 +13,14 @@
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_mesh.h"
+#include "presentation/effect_power.h"
 
 namespace Zenthar {
 namespace {
 
 constexpr float kTriggerRadius = 0.4f;
 constexpr float kLabelHeight = 1.9f;  // just over the crest
+constexpr float kPopUpHeight = 2.5f;
 constexpr int kFigureOrder = 9;
 
 void NameAnimations(BossAnimation& boss) {
@@ -43,6 +45,7 @@ void BuildBoss(const EncounterData& encounter, const Locate& node, platform::Tra
     AddFigure(*object, "figures/boss", kFigureOrder);
     auto* animation = object->AddComponent<BossAnimation>();
     NameAnimations(*animation);
+    animation->effectPower = AddPowerPopUp(*object, kPopUpHeight);
 
     auto* properties = object->AddComponent<BossProperties>();
     properties->txtamount = AddPowerLabel(*object, kLabelHeight);

@@ -1,11 +1,9 @@
 // The single instances of encounter classes that are declared for their callers and that no
 // board places yet.
-#include "encounters/panel_fight.h"
 #include "encounters/teleport.h"
 
 namespace Zenthar {
 
-platform::Ref<PanelFight> PanelFight::instance;
 platform::Ref<Teleport> Teleport::instance;
 
 }  // namespace Zenthar

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "encounters/abo_builder.h"
+#include "encounters/ally_builder.h"
 #include "encounters/boss_builder.h"
 #include "encounters/botamo_builder.h"
 #include "encounters/buyon_builder.h"
@@ -13,7 +14,7 @@ namespace Zenthar {
 std::span<const EncounterKind> EncounterRegistry() {
     // Abo and Obake enemies are the common enemies whose last defeat wins a KillAllEnemy level;
     // the brawler counts for no mission; the boss's defeat wins a KillBoss level, the giant's a
-    // KillBuyon level.
+    // KillBuyon level; the allies, which take power from the boss, count for none.
     static const std::vector<EncounterKind> kinds{
         {"Abo",
          [](platform::JsonFields& f) { ReadAboValues(f); },
@@ -32,6 +33,8 @@ std::span<const EncounterKind> EncounterRegistry() {
          [](platform::JsonFields& f) { ReadBuyonValues(f); },
          {MissionType::KillBuyon},
          BuildBuyon},
+        {"Monkey", [](platform::JsonFields&) {}, {}, BuildMonkey},
+        {"Statue", [](platform::JsonFields&) {}, {}, BuildStatue},
     };
     return kinds;
 }

@@ -1,6 +1,7 @@
 #include "flow/control_canvas.h"
 
 #include "encounters/panel_blood_bar.h"
+#include "encounters/panel_fight.h"
 #include "flow/panel_lose.h"
 #include "flow/panel_win.h"
 #include "localization/localization_manager.h"
@@ -82,6 +83,18 @@ void ControlCanvas::ShowPanelLose() {
 
 void ControlCanvas::ShowPanelBoodBar() {
     if (PanelBloodBar* bars = panelBoodBar.get()) bars->Show();
+}
+
+void ControlCanvas::ShowPanelFight() {
+    if (PanelFight* panel = panelFight.get()) panel->ShowPanel_PlayerBlow();
+}
+
+void ControlCanvas::ShowPanelFight(MonkeyAction_NormalMode& monkey, BossAction_NomalMode* boss) {
+    if (PanelFight* panel = panelFight.get()) panel->ShowPanel_BossFightMonkey(monkey, boss);
+}
+
+void ControlCanvas::ShowPanelFight(StatueProperties& statue, BossAction_NomalMode* boss) {
+    if (PanelFight* panel = panelFight.get()) panel->ShowPanel_BossFightStatueGohan(statue, boss);
 }
 
 void ControlCanvas::HideBloodBars() {

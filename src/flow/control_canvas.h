@@ -18,6 +18,7 @@ namespace Zenthar {
 
 class PanelBloodBar;
 class PanelEnd;
+class PanelFight;
 class PanelLose;
 class PanelNoNetWork;
 class PanelPush;
@@ -38,6 +39,8 @@ public:
     platform::Ref<PanelNoNetWork> panelNoNetWork;
     /// The health bars of a duel.
     platform::Ref<PanelBloodBar> panelBoodBar;
+    /// The full-screen scenes of the allies and of the fan.
+    platform::Ref<PanelFight> panelFight;
     platform::Ref<PanelRate> panelRate;
     platform::Ref<PanelPush> panelPush;
     /// Shown where the next level would be past the catalogue.
@@ -72,6 +75,12 @@ public:
     void ShowPanelLose() override;
     /// Shows the health bars; the win and lose screens hide them.
     void ShowPanelBoodBar() override;
+    /// The fight panel's fan scene.
+    void ShowPanelFight() override;
+    /// The fight panel's scene of the monkey striking the boss.
+    void ShowPanelFight(MonkeyAction_NormalMode& monkey, BossAction_NomalMode* boss) override;
+    /// The fight panel's scene of the statue charging the boss.
+    void ShowPanelFight(StatueProperties& statue, BossAction_NomalMode* boss) override;
 
     /// The hint count, or the watch-a-video badge when no hint is left.
     void UpdateTxtHint();

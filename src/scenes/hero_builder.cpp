@@ -23,14 +23,10 @@ namespace {
 
 constexpr const char* kFigure = "figures/hero";
 constexpr int kHeroOrder = 10;
-constexpr int kPopUpOrder = 25;  // over every power label on the board (20)
 // World units above the hero's feet: his number just over his hair, and the pop-up starting
 // just over his number.
 constexpr float kLabelHeight = 1.76f;
 constexpr float kPopUpHeight = 2.45f;
-// The pop-up's coloured text on a light plate, readable on every scenery.
-constexpr platform::TextMesh::Plate kPopUpPlate{platform::Color::White(),
-                                                platform::Color::FromBytes(39, 48, 79)};
 constexpr float kBodyRadius = 0.2f;
 constexpr float kPickUpHeight = 0.8f;
 constexpr float kCompanionSpacing = 0.55f;
@@ -53,19 +49,6 @@ void NameAnimations(PlayerAnimation& hero) {
     hero.heroRun = {"run", "run_2"};
     hero.heroAnimWin = {"win", "win_2"};
     hero.slotHand_L = "slotHand_L";
-}
-
-/// The pop-up that floats a change of power up over the hero.
-Script::Core::EffectPower* AddPowerPopUp(platform::GameObject& hero) {
-    auto* label = platform::GameObject::Create("txtPower", &hero.transform());
-    label->transform().SetLocalPosition({0, kPopUpHeight, 0});
-    auto* text = label->AddComponent<platform::TextMesh>();
-    text->sortingOrder = kPopUpOrder;
-    text->plate = kPopUpPlate;
-    label->SetActive(false);
-    auto* popUp = hero.AddComponent<Script::Core::EffectPower>();
-    popUp->txtPower = text;
-    return popUp;
 }
 
 /// A companion standing beside the hero's start, a little behind him.
@@ -105,7 +88,7 @@ PlayerProperties* BuildHero(const BoardData& board, HeroPeers peers, Locate* sta
     auto* animation = hero->AddComponent<PlayerAnimation>();
     NameAnimations(*animation);
 
-    animation->effectPower = AddPowerPopUp(*hero);
+    animation->effectPower = AddPowerPopUp(*hero, kPopUpHeight);
     // Where what he collects flies to: his chest.
     auto* pickUp = platform::GameObject::Create("PosItemMoveTo", &hero->transform());
     pickUp->transform().SetLocalPosition({0, kPickUpHeight, 0});

@@ -16,6 +16,7 @@
 #include "scenes/board_builder.h"
 #include "scenes/dialogs_builder.h"
 #include "scenes/end_screens_builder.h"
+#include "scenes/fight_panel_builder.h"
 #include "scenes/help_buttons_builder.h"
 #include "scenes/mission_banner_builder.h"
 #include "scenes/panel_end_builder.h"
@@ -45,6 +46,7 @@ ControlCanvas& BuildControlCanvas() {
     control->txtWaring = text;
     BuildBloodBars(*control);
     BuildHelpButtons(*control);
+    BuildFightPanel(*control);
     BuildEndScreens(*control);
     return *control;
 }

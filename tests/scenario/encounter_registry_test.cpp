@@ -24,6 +24,11 @@ float NodeY(int id) {
 }
 
 /// A line of nodes from the hero's node 0 up, with the registry's kinds on nodes 1, 2, ...
+/// The allies carry no power of their own on the board.
+bool IsAlly(const std::string& kind) {
+    return kind == "Monkey" || kind == "Statue";
+}
+
 std::string BoardOfEveryKind() {
     nlohmann::ordered_json board = nlohmann::ordered_json::parse(R"({
         "typeMap": "VoDai", "nodes": [{"id": 0, "pos": [0, -3]}], "lanes": [], "hint": [1],
@@ -33,7 +38,9 @@ std::string BoardOfEveryKind() {
         ++node;
         board["nodes"].push_back({{"id", node}, {"pos", {0.0f, NodeY(node)}}});
         board["lanes"].push_back({{"nodes", {node - 1, node}}});
-        board["encounters"].push_back({{"kind", kind.name}, {"node", node}, {"power", 1}});
+        nlohmann::ordered_json encounter{{"kind", kind.name}, {"node", node}};
+        if (!IsAlly(kind.name)) encounter["power"] = 1;
+        board["encounters"].push_back(encounter);
     }
     return board.dump();
 }
@@ -59,7 +66,8 @@ TEST(EncounterRegistry, EveryKindIsBuiltOnItsNodeUnderItsName) {
         ++node;
         const auto built = Named(kind.name);
         ASSERT_EQ(built.size(), 1u);
-        EXPECT_EQ(built[0]->tag(), "Enemy");
+        // The hero's arrival does not wait for a statue.
+        EXPECT_EQ(built[0]->tag(), kind.name == "Statue" ? "Statue" : "Enemy");
         EXPECT_FLOAT_EQ(built[0]->transform().position().y, NodeY(node));
     }
 }

@@ -172,7 +172,7 @@ const BrokenBoard brokenBoards[] = {
      "Map9.json: encounters[0].node: names node 4, which the board does not have"},
     {"EncounterOfUnknownKind", R"({"encounters": [{"kind": "Dragon", "node": 1}]})",
      "Map9.json: encounters[0].kind: \"Dragon\" is no encounter kind (Abo, Obake, Botamo, Boss, "
-     "Buyon)"},
+     "Buyon, Monkey, Statue)"},
     {"AboWithoutPower", R"({"encounters": [{"kind": "Abo", "node": 1}]})",
      "Map9.json: encounters[0].power: missing"},
     {"AboWithTooManyDisciples",

@@ -41,6 +41,8 @@ TEST(EncounterKinds, EveryKindHasAReaderItsMissionsAndABuilder) {
         {"Botamo", {}},
         {"Boss", {MissionType::KillBoss}},
         {"Buyon", {MissionType::KillBuyon}},
+        {"Monkey", {}},
+        {"Statue", {}},
     };
     EXPECT_EQ(EncounterRegistry().size(), missions.size());
     for (const EncounterKind& kind : EncounterRegistry()) {
@@ -61,7 +63,10 @@ std::string BoardWithEach(const std::vector<std::string>& kinds) {
         const int node = static_cast<int>(i) + 1;
         board["nodes"].push_back({{"id", node}, {"pos", {0, node}}});
         board["lanes"].push_back({{"nodes", {node - 1, node}}});
-        board["encounters"].push_back({{"kind", kinds[i]}, {"node", node}, {"power", 1}});
+        nlohmann::ordered_json encounter{{"kind", kinds[i]}, {"node", node}};
+        // The allies carry no power of their own on the board.
+        if (kinds[i] != "Monkey" && kinds[i] != "Statue") encounter["power"] = 1;
+        board["encounters"].push_back(encounter);
     }
     return board.dump();
 }

@@ -1,0 +1,123 @@
+// The allies on real boards through the driver: each one shows the fight panel and cuts the
+// boss's power before the duel, so that a duel the hero would lose is won; two in a row both
+// play their scene; an ally on a board without a boss plays its scene and cuts nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/game_fixture.h"
+#include "support/screen_panels.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+/// A line of nodes 0 — 1 — … with the hero of `power` on 0 and `kinds` on nodes 1, 2, …; the
+/// last kind carries `lastPower` (a boss or an enemy).
+std::string LineBoard(int power, const std::vector<std::string>& kinds, int lastPower) {
+    std::string nodes, lanes, hint, encounters;
+    for (size_t i = 0; i <= kinds.size(); ++i) {
+        nodes += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"pos":[0,)" +
+                 std::to_string(-3.0 + 2.0 * i) + "]}";
+        if (i == 0) continue;
+        lanes += (i > 1 ? "," : "") + std::string(R"({"nodes":[)") + std::to_string(i - 1) + "," +
+                 std::to_string(i) + "]}";
+        hint += (i > 1 ? "," : "") + std::to_string(i);
+        encounters += (i > 1 ? "," : "") + std::string(R"({"kind":")") + kinds[i - 1] +
+                      R"(","node":)" + std::to_string(i) +
+                      (i == kinds.size() ? R"(,"power":)" + std::to_string(lastPower) : "") + "}";
+    }
+    return R"({"typeMap":"VoDai","nodes":[)" + nodes + R"(],"lanes":[)" + lanes + R"(],"hint":[)" +
+           hint + R"(],"hero":{"node":0,"power":)" + std::to_string(power) +
+           R"(,"speed":4},"encounters":[)" + encounters + "]}";
+}
+
+bool Shown(const nlohmann::json& state, const char* panel) {
+    for (const auto& each : testing_support::OpenedPanels(state))
+        if (each == panel) return true;
+    return false;
+}
+
+class Allies : public testing::Test {
+protected:
+    void Load(const char* mission, const std::string& board) {
+        overlay_.Write(
+            "Data/Levels.json",
+            nlohmann::json{{"configs", {{{"MissionType", mission}, {"CoinGift", 100}}}}}.dump());
+        overlay_.Write("Maps/Map1.json", board);
+        game_.emplace(overlay_.path());
+        game_->Script(R"([{"cmd":"load_level","level":1},{"cmd":"frames","n":1}])");
+    }
+    nlohmann::json Dump() { return game_->Script(R"([{"cmd":"dump"}])")[0]; }
+    /// Taps the ally on `node`, then waits up to 10 s for its scene to show and for the hero to
+    /// take taps again after it; returns whether the fight panel showed.
+    bool TapAlly(int node) {
+        game_->Script(R"([{"cmd":"tap","node":)" + std::to_string(node) + "}]");
+        bool panel = false;
+        for (int frame = 0; frame < 600; ++frame) {
+            game_->Wait(1.0 / 60);
+            const auto state = Dump();
+            panel = panel || Shown(state, "PanelFight");
+            if (panel && !Shown(state, "PanelFight") && state["hero"]["ready"] == true) break;
+        }
+        return panel;
+    }
+    void Shoot(const std::string& name) {
+        const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "allies";
+        std::filesystem::create_directories(folder);
+        game_->Script(R"([{"cmd":"screenshot","file":")" + (folder / (name + ".png")).string() +
+                      R"("}])");
+    }
+
+    testing_support::TempDir overlay_;
+    std::optional<testing_support::GameFixture> game_;
+};
+
+TEST_F(Allies, EachAllyShowsTheFightPanelAndCutsTheBossBeforeTheDuel) {
+    // The hero's 200 loses to every one of these bosses without its allies.
+    const struct {
+        std::vector<std::string> allies;
+        int boss;
+    } cases[] = {
+        {{"Monkey"}, 300},            // 300 − 150 = 150
+        {{"Statue"}, 250},            // 250 − 100 = 150
+        {{"Statue", "Monkey"}, 400},  // 400 − 100 − 150 = 150
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.allies.size() == 1 ? c.allies[0] : "two allies in a row");
+        std::vector<std::string> kinds = c.allies;
+        kinds.push_back("Boss");
+        Load("KillBoss", LineBoard(200, kinds, c.boss));
+        for (size_t i = 1; i <= c.allies.size(); ++i) {
+            EXPECT_TRUE(TapAlly(static_cast<int>(i))) << "ally " << i << " shows the panel";
+            EXPECT_EQ(Dump()["hero"]["ready"], true) << "the panel hid and let the hero go on";
+        }
+        game_->Script(R"([{"cmd":"tap","node":)" + std::to_string(kinds.size()) + "}]");
+        game_->Wait(10);
+        EXPECT_TRUE(Shown(Dump(), "PanelWin"));
+    }
+}
+
+TEST_F(Allies, AnAllyOnABoardWithoutABossPlaysItsSceneAndCutsNothing) {
+    Load("KillAllEnemy", LineBoard(10, {"Monkey", "Abo"}, 5));
+    game_->Script(R"([{"cmd":"tap","node":1}])");
+    game_->Wait(2.5);
+    EXPECT_TRUE(Shown(Dump(), "PanelFight"));
+    game_->Wait(1.5);
+    Shoot("monkey_scene");
+    game_->Wait(2.5);
+    const auto after = Dump();
+    EXPECT_FALSE(Shown(after, "PanelFight"));
+    EXPECT_EQ(after["hero"]["ready"], true) << "the hero is not held in Rescure";
+    EXPECT_EQ(after["hero"]["power"], 10);
+    game_->Script(R"([{"cmd":"tap","node":2}])");
+    game_->Wait(8);
+    EXPECT_TRUE(Shown(Dump(), "PanelWin")) << Dump().dump();
+}
+
+}  // namespace
