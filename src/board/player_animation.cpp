@@ -43,7 +43,13 @@ void PlayerAnimation::Start() {
 float PlayerAnimation::PlayThenIdle(const std::string& name) {
     SetAnimation(name, false);
     const float length = AnimationLength(name);
-    Invoke("HeroIdle", length, [this] { HeroIdle(); });
+    Invoke("HeroIdle", length, [this, name] {
+        // Another animation took over meanwhile (a run to the next node, a duel): the hero is
+        // busy with it, and standing him idle would let a tap walk him away in the middle.
+        const platform::TrackEntry* playing =
+            myAnimationState ? myAnimationState->GetCurrent(0) : nullptr;
+        if (!playing || playing->animation->name == name) HeroIdle();
+    });
     return length;
 }
 
@@ -132,15 +138,18 @@ void PlayerAnimation::OnAttack(const std::string& weapon) {
         myAnimationState->AddAnimation(0, list[1], false, kSecondHitSeconds);
         myAnimationState->AddAnimation(0, list[2], false, kThirdHitSeconds);
     }
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(0, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get())
+        sound->SoundAttackCombo(0, false, true);
     StartCoroutine(SET_SOUND_ATTACK_COMBO());
 }
 
 platform::Coroutine PlayerAnimation::SET_SOUND_ATTACK_COMBO() {
     co_await platform::WaitForSeconds(kSecondHitSeconds);
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(1, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get())
+        sound->SoundAttackCombo(1, false, true);
     co_await platform::WaitForSeconds(kThirdHitSeconds);
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(2, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get())
+        sound->SoundAttackCombo(2, false, true);
 }
 
 void PlayerAnimation::OnAttack(int indexAnim, bool loop) {
