@@ -43,12 +43,10 @@ void PlayerAnimation::Start() {
 float PlayerAnimation::PlayThenIdle(const std::string& name) {
     SetAnimation(name, false);
     const float length = AnimationLength(name);
-    Invoke("HeroIdle", length, [this, name] {
-        // Another animation took over meanwhile (a run to the next node, a duel): the hero is
-        // busy with it, and standing him idle would let a tap walk him away in the middle.
-        const platform::TrackEntry* playing =
-            myAnimationState ? myAnimationState->GetCurrent(0) : nullptr;
-        if (!playing || playing->animation->name == name) HeroIdle();
+    Invoke("HeroIdle", length, [this] {
+        // A run begun meanwhile (to the next node, or a duel's walk) keeps the hero busy:
+        // standing him idle would slide him in the idle pose and let a tap take him off it.
+        if (statePlayer != StatePlayer::Run) HeroIdle();
     });
     return length;
 }
