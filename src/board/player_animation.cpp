@@ -43,7 +43,11 @@ void PlayerAnimation::Start() {
 float PlayerAnimation::PlayThenIdle(const std::string& name) {
     SetAnimation(name, false);
     const float length = AnimationLength(name);
-    Invoke("HeroIdle", length, [this] { HeroIdle(); });
+    Invoke("HeroIdle", length, [this] {
+        // A run begun meanwhile (to the next node, or a duel's walk) keeps the hero busy:
+        // standing him idle would slide him in the idle pose and let a tap take him off it.
+        if (statePlayer != StatePlayer::Run) HeroIdle();
+    });
     return length;
 }
 
@@ -132,15 +136,18 @@ void PlayerAnimation::OnAttack(const std::string& weapon) {
         myAnimationState->AddAnimation(0, list[1], false, kSecondHitSeconds);
         myAnimationState->AddAnimation(0, list[2], false, kThirdHitSeconds);
     }
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(0, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get())
+        sound->SoundAttackCombo(0, false, true);
     StartCoroutine(SET_SOUND_ATTACK_COMBO());
 }
 
 platform::Coroutine PlayerAnimation::SET_SOUND_ATTACK_COMBO() {
     co_await platform::WaitForSeconds(kSecondHitSeconds);
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(1, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get())
+        sound->SoundAttackCombo(1, false, true);
     co_await platform::WaitForSeconds(kThirdHitSeconds);
-    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->SoundAttackCombo(2, false, true);
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get())
+        sound->SoundAttackCombo(2, false, true);
 }
 
 void PlayerAnimation::OnAttack(int indexAnim, bool loop) {

@@ -8,7 +8,7 @@ namespace {
 // Around the node's centre, in world units: the platform, then the figure over it up to the
 // top of its power number.
 constexpr TapRect kPlatform{{-0.5f, -0.45f}, {0.5f, 0.35f}};
-constexpr TapRect kFigure{{-0.44f, 0.35f}, {0.44f, 2.05f}};
+constexpr TapRect kFigure{{-0.44f, 0.35f}, {0.44f, 2.25f}};
 
 TapRect Placed(const TapRect& rect, platform::Vector2 at) {
     return {rect.min + at, rect.max + at};

@@ -13,8 +13,10 @@
 namespace Zenthar {
 namespace {
 
-constexpr float kPortraitSide = 150;
-constexpr float kBarWidth = 330;
+// The panel fits between the corner buttons of the play screen, which stay over it.
+constexpr float kPanelWidth = 660;
+constexpr float kPortraitSide = 120;
+constexpr float kBarWidth = 180;
 constexpr float kBarHeight = 56;
 
 /// One side's portrait, bar and number: the hero on the left (`side` −1), his opponent on the
@@ -26,8 +28,8 @@ struct Side {
 };
 
 Side BuildSide(platform::Transform& panel, const char* name, float side, platform::Color fill) {
-    const float portraitX = side * 390;
-    const float barX = side * 170;
+    const float portraitX = side * 265;
+    const float barX = side * 100;
     platform::Image* frame =
         ui::CreateImage(std::string("img") + name, panel, "art/ui/portrait_frame",
                         {{0.5f, 0.5f}, {portraitX, 0}, {kPortraitSide, kPortraitSide}});
@@ -58,7 +60,7 @@ Side BuildSide(platform::Transform& panel, const char* name, float side, platfor
 
 }  // namespace
 
-constexpr platform::Vector2 kBarsSize{1040, 190};
+constexpr platform::Vector2 kBarsSize{kPanelWidth, 190};
 /// Along the foot of the screen, clear of the banner: the duel is zoomed in on the upper half,
 /// and the top holds the level's buttons.
 const ui::Place kBars{{0.5f, 0}, {0, ui::kBannerClearance + 30 + kBarsSize.y / 2}, kBarsSize};

@@ -164,8 +164,8 @@ const BadRun badScripts[] = {
      "script:0: dump: unknown field \"key\""},
     {"TwoValues", R"([{"cmd":"set","key":"a","int":1,"text":"b"}])",
      "script:0: set: give exactly one"},
-    {"LevelOutside", R"([{"cmd":"load_level","level":13}])",
-     "script:0: load_level: level 13 is not"},
+    {"LevelOutside", R"([{"cmd":"load_level","level":1000}])",
+     "script:0: load_level: level 1000 is not"},
     {"StartTwice", R"([{"cmd":"start"},{"cmd":"start"}])",
      "script:1: start: the start scene runs once"},
     {"UnknownLanguage", R"([{"cmd":"start"},{"cmd":"language","name":"Klingon"}])",
@@ -261,12 +261,12 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, BrokenContent, testing::ValuesIn(brokenFil
 
 TEST(CommandLine, ALevelWithoutABoardIsABrokenCatalogue) {
     TempDir overlay;
-    testing_support::WriteLevels(overlay, 13);  // one more level than ships
-    std::filesystem::remove(overlay.path() / "Maps/Map13.json");
+    testing_support::WriteLevels(overlay, 200);  // more levels than ship
+    std::filesystem::remove(overlay.path() / "Maps/Map200.json");
     TempDir dir;
     GameRun run = RunScript(dir, kStartAndLook, {"--assets", overlay.path().string()});
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find("Maps/Map13.json: missing"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Maps/Map200.json: missing"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "settings.db"));
 }
 
