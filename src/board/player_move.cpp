@@ -5,6 +5,7 @@
 #include "board/play_screen.h"
 #include "board/player_animation.h"
 #include "board/tutorial_map1.h"
+#include "encounters/encounter_duel.h"
 #include "encounters/enemy_manager.h"
 #include "encounters/mission_win.h"
 #include "encounters/panel_fight.h"
@@ -48,7 +49,8 @@ void PlayerMove::Start() {
 bool PlayerMove::HeldByPanels() {
     const PanelSuperPower* superPower = PanelSuperPower::instance.get();
     return (superPower && superPower->isShow) ||
-           PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada || PanelFight::HoldsTaps();
+           PlayerAnimation::statePlayer == StatePlayer::SuperPower_Rada ||
+           PanelFight::HoldsTaps() || EncounterDuel::HoldsTaps();
 }
 
 bool PlayerMove::IsReadyForTap() const {

@@ -29,7 +29,14 @@ constexpr float kShrinkSeconds = 1;
 
 }  // namespace
 
+platform::Ref<EncounterDuel> EncounterDuel::staged_;
+
+bool EncounterDuel::HoldsTaps() {
+    return staged_.get() != nullptr;
+}
+
 void EncounterDuel::SetUpDuel() {
+    staged_ = this;
     if (PP && PP->playerProperties && PP->playerProperties->txtamount)
         PP->playerProperties->txtamount->gameObject().SetActive(false);
     if (PlayScreen* screen = PlayScreen::current.get()) screen->ShowPanelBoodBar();
@@ -114,6 +121,11 @@ void EncounterDuel::DrawIntoHero(std::function<void()> landed) {
 }
 
 void EncounterDuel::ReleaseArrival() {
+    if (staged_.get() == this) {
+        staged_ = nullptr;
+        if (PanelBloodBar* bars = PanelBloodBar::instance.get()) bars->Hide();
+        if (ZoomCamera* camera = ZoomCamera::instance.get()) camera->ZoomOutCamera();
+    }
     if (auto* body = GetComponent<platform::Collider2D>()) platform::Destroy(body);
     if (PP && PP->playerProperties && PP->playerProperties->txtamount)
         PP->playerProperties->txtamount->gameObject().SetActive(true);

@@ -24,6 +24,10 @@ public:
     platform::Vector3 tmp;
     platform::Vector3 tmp1;
 
+    /// A staged duel holds taps on nodes from its set-up until the hero is released: the
+    /// hero must not walk off while the beaten enemy flies into him.
+    static bool HoldsTaps();
+
     void Update() override;
 
 protected:
@@ -48,10 +52,14 @@ protected:
     /// flies to his pick-up point over 1 s; `landed`, when given, runs as it arrives.
     void DrawIntoHero(std::function<void()> landed);
     /// A beaten enemy left on the board lets the hero's arrival complete: its body goes, and a
-    /// hero the duel stopped walks on to the node.
+    /// hero the duel stopped walks on to the node. A staged duel's bars go and the camera takes
+    /// back the whole board, for the next duel to stage its own.
     void ReleaseArrival();
 
 private:
+    /// The staged duel under way, if any.
+    static platform::Ref<EncounterDuel> staged_;
+
     std::optional<int32_t> Power() const override;
     platform::TextMesh* PowerLabel() const override;
     /// Moves the hero and the enemy toward their points; true once both stand on them.

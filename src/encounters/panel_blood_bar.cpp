@@ -44,8 +44,9 @@ void PanelBloodBar::Awake() {
 
 void PanelBloodBar::Show() {
     PanelBase::Show();
-    if (!read_) ReadSides();
-    read_ = true;
+    // A drain left from an earlier duel ended when its bars were hidden.
+    drains_.clear();
+    ReadSides();
 }
 
 void PanelBloodBar::ReadSides() {

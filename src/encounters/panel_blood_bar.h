@@ -32,7 +32,9 @@ public:
 
     void Awake() override;
     void Update() override;
-    /// Shows the bars; the first showing reads both sides' powers and portraits.
+    /// Shows the bars, reading both sides' powers and portraits. A level's first duel shows
+    /// them once; a duel that leaves a second boss standing hides them, and the next one reads
+    /// its own sides.
     void Show() override;
     /// Both bars start losing the smaller of the two powers over 1.5 s.
     void SliderBooldBar();
@@ -54,8 +56,7 @@ private:
         float elapsed = 0;
     };
 
-    /// Reads the two sides, as the panel first shows: the hero, and the first boss or giant
-    /// still standing.
+    /// Reads the two sides: the hero, and the first boss or giant still standing.
     void ReadSides();
     /// The opponent's side reads `health` and shows `portrait`.
     void ReadFoe(int32_t health, const std::shared_ptr<const platform::Sprite>& portrait);
@@ -64,7 +65,6 @@ private:
                            int32_t top);
     static void Advance(Drain& drain, float seconds);
 
-    bool read_ = false;
     std::vector<Drain> drains_;
 };
 

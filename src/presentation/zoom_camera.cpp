@@ -15,6 +15,7 @@ namespace {
 constexpr float kNarrowestAspect = 0.5625f;
 constexpr float kZoomedSize = 2;
 constexpr float kZoomSeconds = 4;
+constexpr float kZoomOutSeconds = 1;
 
 /// `centre` moved so that [centre − half, centre + half] stays inside [−limit, limit].
 float Clamp(float centre, float half, float limit) {
@@ -35,6 +36,7 @@ void ZoomCamera::Start() {
         mainCam->SetOrthographicSize(mainCam->orthographicSize() * kNarrowestAspect / aspect);
     defaultBGHeight = mainCam->orthographicSize();
     defaultBGWidth = defaultBGHeight * aspect;
+    home_ = mainCam->transform().position();
 }
 
 void ZoomCamera::ZoomInCamera() {
@@ -45,6 +47,13 @@ void ZoomCamera::ZoomInCamera() {
 void ZoomCamera::TranformCamera(platform::Vector3 postion) {
     pos = postion;
     isMove = true;
+}
+
+void ZoomCamera::ZoomOutCamera() {
+    isZoomCam = false;
+    platform::Tween::KillAll(*mainCam);
+    platform::Tween::CameraSize(*mainCam, defaultBGHeight, kZoomOutSeconds);
+    TranformCamera(home_);
 }
 
 void ZoomCamera::Update() {

@@ -34,12 +34,18 @@ public:
     /// Starts panning toward `postion`, depth included: pass the camera's own z to pan in the
     /// plane.
     void TranformCamera(platform::Vector3 postion);
+    /// Takes the camera back to the view the level began with, over 1 second: a duel that
+    /// leaves the level going must not leave the rest of the board out of view.
+    void ZoomOutCamera();
 
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
+    /// Where the camera stood when the level began.
+    platform::Vector3 home_;
+
     /// Pulls the view back inside the pan limits at the camera's current zoom.
     void ClampToLimits();
 };

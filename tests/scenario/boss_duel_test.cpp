@@ -120,6 +120,30 @@ TEST_F(BossDuel, ABarWithNothingToDrainTakesItsEndValueAtOnce) {
     }
 }
 
+TEST_F(BossDuel, ASecondBossIsMetWithTheWholeBoardInViewAndFreshBars) {
+    Start("KillBoss", LineBoard(200, Boss(1, 30) + "," + Boss(2, 50)));
+    const float unzoomed = ZoomCamera::instance->defaultBGHeight;
+    const auto shrinking = Dump(4.5);
+    EXPECT_EQ(shrinking["hero"]["power"], 170);
+    EXPECT_EQ(shrinking["hero"]["ready"], false) << "the hero waits for the beaten boss";
+    game_->Script(R"([{"cmd":"tap","node":2}])");
+
+    const auto released = Dump(3);
+    EXPECT_EQ(released["hero"]["ready"], true);
+    EXPECT_EQ(released["hero"]["node"], 1) << "the tap during the flight was held";
+    EXPECT_FALSE(PanelShown(released, "PanelBloodBar")) << "the first duel's bars go";
+    EXPECT_FALSE(PanelShown(released, "PanelWin")) << "a boss still stands";
+    EXPECT_FLOAT_EQ(ZoomCamera::instance->mainCam->orthographicSize(), unzoomed)
+        << "the camera is back, so the second boss's node can be tapped";
+
+    game_->Script(R"([{"cmd":"tap","node":2}])");
+    Dump(1);
+    EXPECT_EQ(Hero(), "170");
+    EXPECT_EQ(Foe(), "50") << "the bars read the second duel's sides";
+    const auto won = Dump(8);
+    EXPECT_TRUE(PanelShown(won, "PanelWin"));
+}
+
 TEST(BossStartUp, ALevelWhoseMissionNoEncounterCanCompleteIsRefused) {
     testing_support::TempDir overlay, data;
     WriteOneLevel(overlay, "KillBoss", LineBoard(10, R"({"kind":"Abo","node":1,"power":5})"));
