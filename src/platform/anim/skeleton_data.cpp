@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/exit_error.h"
+#include "platform/io/resource_cache.h"
 #include "platform/io/resources.h"
 #include "platform/render/sprite.h"
 
@@ -53,8 +54,8 @@ const AttachmentData* SkinData::Find(int slot, const std::string& name) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>> loaded;
-    auto& slot = loaded[path];
+    static ResourceCache<SkeletonData> loaded;
+    auto& slot = loaded.Slot(path);
     if (!slot) slot = Read(path);
     return slot;
 }

@@ -1,10 +1,11 @@
 #include "platform/base/log.h"
 
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/base/exit_error.h"
@@ -55,10 +56,12 @@ void ToNowhere() {
 }
 
 void StartCapture() {
-    if (capture) return;
+    // A fresh buffer each time, so that one test never counts the lines of the one before it.
+    auto& sinks = spdlog::default_logger()->sinks();
+    if (capture) std::erase(sinks, capture);
     capture = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4096);
     capture->set_pattern("%v");
-    spdlog::default_logger()->sinks().push_back(capture);
+    sinks.push_back(capture);
 }
 
 std::vector<std::string> Captured() {

@@ -12,7 +12,8 @@ void ToStderr();
 void ToFile(const std::string& path);
 void ToNowhere();
 
-/// Keeps every line from now on in memory as well, for tests; `Captured` returns them.
+/// Keeps every line from now on in memory as well, for tests; `Captured` returns them. Each
+/// call starts afresh.
 void StartCapture();
 std::vector<std::string> Captured();
 

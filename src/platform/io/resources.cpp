@@ -12,6 +12,7 @@ namespace {
 
 std::filesystem::path shippedRoot = "assets";
 std::optional<std::filesystem::path> overlayRoot;
+int generation = 0;
 
 /// No script, board, catalogue, table or picture comes near this; a device such as /dev/zero or
 /// a runaway file would otherwise be read until memory runs out.
@@ -35,6 +36,11 @@ void CheckReadable(const std::filesystem::path& file) {
 void SetRoots(std::filesystem::path shipped, std::optional<std::filesystem::path> overlay) {
     shippedRoot = std::move(shipped);
     overlayRoot = std::move(overlay);
+    ++generation;
+}
+
+int Generation() {
+    return generation;
 }
 
 std::optional<std::filesystem::path> Find(const std::string& path, const std::string& extension) {

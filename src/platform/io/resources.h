@@ -10,6 +10,10 @@ namespace platform::Resources {
 /// replace the shipped ones of the same path.
 void SetRoots(std::filesystem::path shipped, std::optional<std::filesystem::path> overlay);
 
+/// Counts the calls of SetRoots: what was loaded from the roots of one count is kept only
+/// while that count lasts (see ResourceCache).
+int Generation();
+
 /// The file for a resource path such as "Data/Levels" with the given extension (".json"),
 /// looked up in the overlay first; empty when neither folder has it.
 std::optional<std::filesystem::path> Find(const std::string& path, const std::string& extension);

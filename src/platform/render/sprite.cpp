@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <set>
 
 #include "platform/base/exit_error.h"
 #include "platform/base/log.h"
 #include "platform/io/picture_header.h"
+#include "platform/io/resource_cache.h"
 #include "platform/io/resources.h"
 #include "platform/io/svg_check.h"
 
@@ -77,8 +77,8 @@ std::shared_ptr<const Sprite> Read(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<const Sprite>> loaded;
-    auto& slot = loaded[path];
+    static ResourceCache<Sprite> loaded;
+    auto& slot = loaded.Slot(path);
     if (!slot) slot = Read(path);
     return slot;
 }
