@@ -15,11 +15,12 @@ namespace Zenthar {
 platform::Coroutine SlideCloudIn(platform::Ref<platform::GameObject> cloud,
                                  const platform::Transform* figure);
 
-/// Slides the dark cloud on to the left the same way, until it is past x −8, off the board.
+/// Slides the dark cloud on to the left the same way, until it has reached x −8, off the board.
 platform::Coroutine SlideCloudOut(platform::Ref<platform::GameObject> cloud);
 
-/// Slides the dark cloud out as SlideCloudOut does, then hides it: it has reached x −8, where a
-/// last step would only take it past.
+/// Slides the dark cloud out as SlideCloudOut does, then hides it. A cloud sent out from a whole
+/// number of steps right of −8 stops at −8 itself, so it is hidden there rather than only once
+/// below it, which it would never be.
 platform::Coroutine SlideCloudAway(platform::Ref<platform::GameObject> cloud);
 
 }  // namespace Zenthar
