@@ -1,13 +1,11 @@
 #include "encounters/abo_animation.h"
 
+#include "encounters/dark_cloud.h"
 #include "encounters/outfit.h"
+#include "encounters/thunder_strike.h"
+#include "encounters/turn_around.h"
 
 namespace Zenthar {
-namespace {
-
-constexpr double kTurnSeconds = 4;
-
-}  // namespace
 
 void AboAnimation::Start() {
     SetupAnimation::Start();
@@ -40,16 +38,30 @@ void AboAnimation::SetParticleHit() {
     StartCoroutine(HitSparks(&listParticleHit));
 }
 
+void AboAnimation::EnemyShock() {
+    ThunderParticle(thunderParticle);
+    RaiseLightning(animThunder);
+    SetAnimation(shock, false);
+    Invoke("ShockEnd", AnimationLength(shock), [this] {
+        TransformCloudBlack_0ff();
+        EnemyIdle();
+    });
+}
+
+void AboAnimation::TransformCloudBlack_0n() {
+    StartCoroutine(SlideCloudIn(cloudBlack, &transform()));
+}
+
+void AboAnimation::TransformCloudBlack_0ff() {
+    StartCoroutine(SlideCloudOut(cloudBlack));
+}
+
 void AboAnimation::SetEnemyFlip() {
     SetFlipX(isFlip);
 }
 
 platform::Coroutine AboAnimation::WaitChangeFlipEnemy() {
-    for (;;) {
-        co_await platform::WaitForSeconds(kTurnSeconds);
-        isFlip = !isFlip;
-        SetFlipX(isFlip);
-    }
+    return TurnAroundEveryFourSeconds(this, &isFlip);
 }
 
 }  // namespace Zenthar

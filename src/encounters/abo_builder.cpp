@@ -12,7 +12,10 @@
 #include "encounters/disciples_boss.h"
 #include "encounters/encounter_parts.h"
 #include "encounters/enemy_manager.h"
+#include "encounters/storm_builder.h"
 #include "platform/anim/animation_state.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -25,6 +28,8 @@ constexpr float kTriggerRadius = 0.35f;
 constexpr float kLabelHeight = 1.62f;  // just over the horns
 constexpr int kFigureOrder = 9;
 constexpr float kDiscipleScale = 0.8f;
+/// The dark cloud's middle over the enemy's feet: the lightning lands on its chest.
+constexpr float kCloudHeight = 2.6f;
 /// Where disciples stand around their leader, in world units.
 constexpr std::array<platform::Vector3, 3> kDiscipleSpots{
     {{-0.7f, 0.15f, 0}, {0.7f, 0.15f, 0}, {0, 0.45f, 0}}};
@@ -62,6 +67,11 @@ void BuildAbo(const EncounterData& encounter, const Locate& node, platform::Tran
     animation->win = "win";
     animation->run = "run";
     animation->shock = "shock";
+    // The enemy's cloud is never shown or hidden: it waits off the board to the right.
+    const Storm storm = BuildStorm(*object, kCloudHeight);
+    animation->cloudBlack = storm.cloud;
+    animation->thunderParticle = storm.sparks;
+    animation->animThunder = storm.lightning;
 
     auto* properties = object->AddComponent<AboProperties>();
     properties->txtamount = AddPowerLabel(*object, kLabelHeight);

@@ -1,6 +1,9 @@
 #include "encounters/boss_animation.h"
 
+#include "encounters/dark_cloud.h"
+#include "encounters/thunder_strike.h"
 #include "platform/anim/particle_system.h"
+#include "platform/core/game_object.h"
 
 namespace Zenthar {
 namespace {
@@ -74,6 +77,29 @@ void BossAnimation::SetParticleHit(bool on) {
 void BossAnimation::InitParticleHit() {
     for (const auto& spark : listParticleHit)
         if (spark) spark->Stop();
+}
+
+void BossAnimation::ThunderBoss() {
+    ThunderParticle(thunderParticle);
+    RaiseLightning(thunderBoss);
+    BossShock();
+}
+
+void BossAnimation::BossShock() {
+    SetAnimation(shock, false);
+    Invoke("ShockEnd", AnimationLength(shock), [this] {
+        TransformCloudBlack_0ff();
+        BossIdle(0);
+    });
+}
+
+void BossAnimation::TransformCloudBlack_0n() {
+    if (cloudBlack) cloudBlack->SetActive(true);
+    StartCoroutine(SlideCloudIn(cloudBlack, &transform()));
+}
+
+void BossAnimation::TransformCloudBlack_0ff() {
+    StartCoroutine(SlideCloudAway(cloudBlack));
 }
 
 }  // namespace Zenthar

@@ -9,6 +9,9 @@
 #include "encounters/boss_properties.h"
 #include "encounters/encounter_parts.h"
 #include "encounters/enemy_manager.h"
+#include "encounters/storm_builder.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr float kTriggerRadius = 0.4f;
 constexpr float kLabelHeight = 1.9f;  // just over the crest
 constexpr float kPopUpHeight = 2.5f;
+/// The dark cloud's middle over the boss's feet: the lightning lands on its chest.
+constexpr float kCloudHeight = 2.9f;
 constexpr int kFigureOrder = 9;
 
 void NameAnimations(BossAnimation& boss) {
@@ -46,6 +51,11 @@ void BuildBoss(const EncounterData& encounter, const Locate& node, platform::Tra
     auto* animation = object->AddComponent<BossAnimation>();
     NameAnimations(*animation);
     animation->effectPower = AddPowerPopUp(*object, kPopUpHeight);
+    const Storm storm = BuildStorm(*object, kCloudHeight);
+    storm.cloud->SetActive(false);
+    animation->cloudBlack = storm.cloud;
+    animation->thunderParticle = storm.sparks;
+    animation->thunderBoss = storm.lightning;
 
     auto* properties = object->AddComponent<BossProperties>();
     properties->txtamount = AddPowerLabel(*object, kLabelHeight);

@@ -1,6 +1,8 @@
 #include "encounters/buyon_animation.h"
 
 #include "encounters/axit_anim.h"
+#include "encounters/dark_cloud.h"
+#include "encounters/thunder_strike.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -92,6 +94,29 @@ void BuyonAnimation::SetParticleHit(bool on) {
 void BuyonAnimation::InitParticleHit() {
     for (const auto& spark : listParticleHit)
         if (spark) spark->Stop();
+}
+
+void BuyonAnimation::ThunderBuyon() {
+    ThunderParticle(thunderParticle);
+    RaiseLightning(thunderBuyon);
+    BuyonShock();
+}
+
+void BuyonAnimation::BuyonShock() {
+    SetAnimation(shock, false);
+    Invoke("ShockEnd", AnimationLength(shock), [this] {
+        TransformCloudBlack_0ff();
+        BuyonIdle();
+    });
+}
+
+void BuyonAnimation::TransformCloudBlack_0n() {
+    if (cloudBlack) cloudBlack->SetActive(true);
+    StartCoroutine(SlideCloudIn(cloudBlack, &transform()));
+}
+
+void BuyonAnimation::TransformCloudBlack_0ff() {
+    StartCoroutine(SlideCloudAway(cloudBlack));
 }
 
 void BuyonAnimation::FaceRight(bool right) {

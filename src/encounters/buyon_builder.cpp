@@ -10,6 +10,9 @@
 #include "encounters/buyon_properties.h"
 #include "encounters/encounter_parts.h"
 #include "encounters/enemy_manager.h"
+#include "encounters/storm_builder.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr float kTriggerRadius = 0.4f;
 constexpr float kLabelHeight = 2.6f;  // just over the horn
 constexpr int kFigureOrder = 9;
+/// The dark cloud's middle over the giant's feet: the lightning lands on its chest.
+constexpr float kCloudHeight = 3.4f;
 /// The giant's mouth, from its feet, as it faces left.
 constexpr platform::Vector3 kMouth{-0.3f, 1.7f, 0};
 
@@ -58,6 +63,11 @@ void BuildBuyon(const EncounterData& encounter, const Locate& node, platform::Tr
     NameAnimations(*animation);
     animation->axitAnim = BuildAcid(*object);
     animation->mouth = &animation->axitAnim->transform().parent()->gameObject();
+    const Storm storm = BuildStorm(*object, kCloudHeight);
+    storm.cloud->SetActive(false);
+    animation->cloudBlack = storm.cloud;
+    animation->thunderParticle = storm.sparks;
+    animation->thunderBuyon = storm.lightning;
 
     auto* properties = object->AddComponent<BuyonProperties>();
     properties->txtamount = AddPowerLabel(*object, kLabelHeight);

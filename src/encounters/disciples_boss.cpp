@@ -1,6 +1,8 @@
 #include "encounters/disciples_boss.h"
 
 #include "encounters/outfit.h"
+#include "encounters/turn_around.h"
+#include "sound/sound_music_manager.h"
 
 namespace Zenthar {
 
@@ -29,8 +31,18 @@ void DisciplesBoss::WinBoss() {
     SetAnimation(Win, false);
 }
 
+void DisciplesBoss::ShockAbo() {
+    if (SoundMusicManager* sound = SoundMusicManager::instance.get()) sound->BossThunder();
+    SetAnimation(shock, false);
+    Invoke("IdleBoss", AnimationLength(shock), [this] { IdleBoss(); });
+}
+
 void DisciplesBoss::SetEnemyFlip() {
     SetFlipX(isFlip);
+}
+
+platform::Coroutine DisciplesBoss::WaitChangeFlipEnemy() {
+    return TurnAroundEveryFourSeconds(this, &isFlip);
 }
 
 }  // namespace Zenthar

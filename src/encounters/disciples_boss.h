@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/coroutine.h"
 #include "presentation/setup_animation.h"
 
 namespace Zenthar {
@@ -10,6 +11,7 @@ namespace Zenthar {
 class DisciplesBoss : public Ostra::Tools::SetupAnimation {
 public:
     std::string Idle, Attack, Die, Win, Run, shock;
+    /// Whether the figure is mirrored, facing right.
     bool isFlip = false;
 
     void IdleBoss();
@@ -17,7 +19,11 @@ public:
     void WalkBoss();
     void DieBoss();
     void WinBoss();
+    /// The thunder's crack, then the shock, then the idle loop again.
+    void ShockAbo();
     void SetEnemyFlip();
+    /// Turns the figure around every 4 s.
+    platform::Coroutine WaitChangeFlipEnemy();
 
 protected:
     void Start() override;
