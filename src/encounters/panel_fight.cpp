@@ -21,10 +21,9 @@ namespace {
 constexpr float kBackgroundSeconds = 2.5f;
 constexpr float kWindSeconds = 0.25f;
 constexpr float kStatueWalkSeconds = 0.5f;
-constexpr float kChargeX = 35;
 constexpr float kMonkeyLeapX = -44;
-constexpr float kMonkeyLandX = 126;
 constexpr float kImageFightFloorY = 240;
+constexpr const char* kFireGoesOut = "isActiveFireInPanelFight";
 
 SoundMusicManager* Sound() {
     return SoundMusicManager::instance.get();
@@ -92,7 +91,7 @@ void PanelFight::ShowPanel_PlayerBlow() {
 platform::Coroutine PanelFight::Blow() {
     co_await platform::WaitForSeconds(1.5f);
     Play(player.get(), "blow", true);
-    if (platform::Animator* fire = animFire.get()) fire->SetBool("isActiveFireInPanelFight", true);
+    if (platform::Animator* fire = animFire.get()) fire->SetBool(kFireGoesOut, true);
     StartCoroutine(WindSound());
     Invoke("Hide", 2.64f, [this] { Hide(); });
 }
@@ -254,6 +253,8 @@ void PanelFight::ResetFigures() {
     ActiveObject(ObjectOf(particleSmoke_Monkey.get()), false);
     ActiveObject(breakLane.get(), false);
     ActiveObject(sheakScreen.get(), false);
+    // The fire lights again for the next fan scene.
+    if (platform::Animator* fire = animFire.get()) fire->SetBool(kFireGoesOut, false);
 }
 
 platform::Coroutine PanelFight::TranformImageFight() {

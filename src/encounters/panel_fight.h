@@ -32,6 +32,9 @@ class PanelFight : public PanelBase {
 public:
     /// Claimed when the panel first wakes, on its first showing.
     static platform::Ref<PanelFight> instance;
+    /// Where the statue's charge and the monkey's leap end, in the panel's local units.
+    static constexpr float kChargeX = 35;
+    static constexpr float kMonkeyLandX = 126;
 
     /// The statue that stays on its pedestal, and the one that charges the boss.
     platform::Ref<platform::SkeletonGraphic> statueProterties, statueProterties_1;
