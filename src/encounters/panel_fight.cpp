@@ -245,6 +245,9 @@ void PanelFight::SettleAlly() {
 void PanelFight::ResetFigures() {
     SetLocalX(skeletonMonkey.get(), monkeyHomeX_);
     SetLocalX(statueProterties_1.get(), chargerHomeX_);
+    // The allies show only in their own scenes: the fan scene shows neither.
+    ActiveObject(ObjectOf(skeletonMonkey.get()), false);
+    ActiveObject(ObjectOf(statueProterties_1.get()), false);
     if (changeColorImgBG) {
         platform::Tween::KillAll(*changeColorImgBG);
         changeColorImgBG->SetColor(backgroundHome_);

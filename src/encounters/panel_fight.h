@@ -97,7 +97,8 @@ private:
     void TweenBackground();
     /// The ally's scene ended: its cut pops up over the boss and the ally goes.
     void SettleAlly();
-    /// Puts the figures back where the panel was built, for the next scene.
+    /// Puts the figures and effects back as the panel was built (the allies and the effects
+    /// hidden), for the next scene.
     void ResetFigures();
     platform::Coroutine Blow();
     platform::Coroutine WindSound();

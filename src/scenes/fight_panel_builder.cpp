@@ -128,6 +128,9 @@ void BuildFightPanel(ControlCanvas& canvas) {
         CreateFigure(content, "statueProterties_1", "figures/statue", kStatueX, "attack");
     AddChargerBody(*panel->statueProterties_1, "Statue", PanelFight::kChargeX, 90);
     panel->particleSmoke_Monkey = CreateMonkeyDust(content);
+    // The allies show only in their own scenes.
+    panel->skeletonMonkey->gameObject().SetActive(false);
+    panel->statueProterties_1->gameObject().SetActive(false);
     // Over every figure, where the blows land.
     blows->listHit = CreateHitSparks(content);
     panel->sheakScreen = CreateScreenShake(root->transform(), content);

@@ -1,7 +1,8 @@
 // The allies on real boards through the driver: each one shows the fight panel and cuts the
 // boss's power before the duel, so that a duel the hero would lose is won; two in a row both
 // play their scene; an ally on a board without a boss plays its scene and cuts nothing. The
-// panel's effects show on the scenes' steps and a spark flies where an ally's blow lands.
+// panel's effects show on the scenes' steps, a spark flies where an ally's blow lands, and the
+// fan scene's fire goes out when the hero starts blowing.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "encounters/panel_fight.h"
+#include "flow/control_canvas.h"
+#include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/core/game_object.h"
@@ -197,6 +200,27 @@ TEST_F(Allies, TheMonkeySceneRaisesItsDustWhenItAttacksAndItsLeapStrikesTheBoss)
     EXPECT_FALSE(ShownNow(panel.breakLane.get())) << "the cracks are the statue's";
     game_->Wait(0.2);
     Shoot("monkey_dust");
+}
+
+TEST_F(Allies, TheFanSceneFireBurnsUntilTheHeroBlowsAndLightsAgainForTheNextScene) {
+    Load("KillAllEnemy", LineBoard(10, {"Abo"}, 5));
+    Zenthar::ControlCanvas::instance->ShowPanelFight();
+    game_->Wait(1.4);
+    platform::Animator& fire = *Zenthar::PanelFight::instance->animFire;
+    EXPECT_EQ(fire.currentState(), "Burning");
+    const Zenthar::PanelFight& panel = *Zenthar::PanelFight::instance;
+    EXPECT_FALSE(ShownNow(&panel.statueProterties_1->gameObject())) << "the allies stay away";
+    EXPECT_FALSE(ShownNow(&panel.skeletonMonkey->gameObject()));
+    Shoot("fan_fire");
+    game_->Wait(0.2);
+    EXPECT_EQ(fire.currentState(), "GoingOut");
+    game_->Wait(0.8);
+    Shoot("fan_fire_out");
+    game_->Wait(2);
+    EXPECT_FALSE(Shown(Dump(), "PanelFight"));
+    Zenthar::ControlCanvas::instance->ShowPanelFight();
+    game_->Wait(0.1);
+    EXPECT_EQ(fire.currentState(), "Burning");
 }
 
 }  // namespace
