@@ -23,7 +23,7 @@ void ShakeOnShow::OnEnable() {
 }
 
 void ShakeOnShow::OnDisable() {
-    Settle();
+    if (shaking()) Settle();
 }
 
 void ShakeOnShow::Update() {
@@ -48,9 +48,8 @@ platform::Transform* ShakeOnShow::Shaken() const {
 }
 
 void ShakeOnShow::Settle() {
-    if (left_ > 0)
-        if (platform::Transform* shaken = Shaken()) shaken->SetLocalPosition(home_);
     left_ = 0;
+    if (platform::Transform* shaken = Shaken()) shaken->SetLocalPosition(home_);
 }
 
 }  // namespace Zenthar

@@ -28,6 +28,7 @@ public:
 
 private:
     platform::Transform* Shaken() const;
+    /// Ends the shake with the target back in place.
     void Settle();
 
     platform::Vector3 home_;

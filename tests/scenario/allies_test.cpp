@@ -20,6 +20,7 @@
 #include "platform/anim/skeleton_graphic.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "presentation/shake_on_show.h"
 #include "support/audio_record.h"
 #include "support/game_fixture.h"
 #include "support/screen_panels.h"
@@ -182,6 +183,9 @@ TEST_F(Allies, TheStatueSceneRaisesDustShakesTheScreenAndStrikesTheBossWithASpar
     EXPECT_NEAR(spark->transform().localPosition().x, 180, 30) << "at the boss's front";
     game_->Wait(0.1);
     Shoot("statue_blow");
+    const auto* shake = panel.sheakScreen->GetComponent<Zenthar::ShakeOnShow>();
+    EXPECT_EQ(shake->target->transform().localPosition(), (platform::Vector3{0, 0, 0}))
+        << "the walk's last shake is over and the panel's content is back in place";
     EXPECT_FALSE(WaitForBlow(4)) << "one blow a charge";
     EXPECT_FALSE(ShownNow(panel.breakLane.get())) << "the panel hid and put its effects away";
 }
