@@ -196,6 +196,7 @@ TEST_F(Allies, TheMonkeySceneRaisesItsDustWhenItAttacksAndItsLeapStrikesTheBoss)
     const std::optional<double> blow = WaitForBlow(1.25);
     ASSERT_TRUE(blow) << "the monkey lands on the boss";
     EXPECT_NE(FlyingSpark(), nullptr);
+    Shoot("monkey_blow");
     if (*blow < 1.25) game_->Wait(1.25 - *blow);
     EXPECT_FALSE(ShownNow(&panel.particleSmoke_Monkey->gameObject())) << "dust at the attack";
     game_->Wait(0.1);
