@@ -23,49 +23,52 @@ constexpr int kHitSparks = 3;
 constexpr platform::Color kDust = platform::Color::FromBytes(214, 190, 156, 210);
 constexpr platform::Color kDustGone = platform::Color::FromBytes(170, 146, 120, 0);
 
-/// An idle emitter at `position` of the content, hidden when `hidden`.
+/// An emitter at `position` of the content.
 platform::ParticleSystem* CreateEmitter(platform::Transform& content, const std::string& name,
                                         platform::Vector2 position,
-                                        const platform::ParticleSettings& settings, bool hidden) {
+                                        const platform::ParticleSettings& settings) {
     platform::RectTransform* rect =
         ui::CreateRect(name, content, {{0.5f, 0.5f}, position, {10, 10}});
-    auto* particles = rect->gameObject().AddComponent<platform::ParticleSystem>(settings);
-    if (hidden) rect->gameObject().SetActive(false);
+    return rect->gameObject().AddComponent<platform::ParticleSystem>(settings);
+}
+
+platform::ParticleSystem* Hidden(platform::ParticleSystem* particles) {
+    particles->gameObject().SetActive(false);
     return particles;
 }
 
-platform::ParticleSettings Dust() {
-    platform::ParticleSettings dust;
-    // Nearly flat to either side, so the dust rolls along the ground and rises slowly.
-    dust.coneAngle = 82;
-    dust.startLifetime = 1.1f;
-    dust.gravity = {0, 0.3f};
-    dust.startSize = 0.45f;
-    dust.endSize = 1.2f;
-    dust.startColor = kDust;
-    dust.endColor = kDustGone;
-    dust.sprite = platform::Sprite::Load("art/sprites/dust_puff");
-    return dust;
+/// How the dust of both scenes looks: nearly flat to either side, so it rolls along the ground
+/// and rises slowly.
+platform::ParticleSettings DustLook() {
+    return {.coneAngle = 82,
+            .startLifetime = 1.1f,
+            .gravity = {0, 0.3f},
+            .startSize = 0.45f,
+            .endSize = 1.2f,
+            .startColor = kDust,
+            .endColor = kDustGone,
+            .sprite = platform::Sprite::Load("art/sprites/dust_puff")};
 }
 
 }  // namespace
 
 platform::ParticleSystem* CreateStatueDust(platform::Transform& content) {
-    platform::ParticleSettings dust = Dust();
+    platform::ParticleSettings dust = DustLook();
     dust.rateOverTime = 26;
     dust.startSpeed = 1.5f;
-    return CreateEmitter(content, "particleSmoke", {kStatueRunX, kFightGroundY}, dust, true);
+    return Hidden(CreateEmitter(content, "particleSmoke", {kStatueRunX, kFightGroundY}, dust));
 }
 
 platform::ParticleSystem* CreateMonkeyDust(platform::Transform& content) {
-    platform::ParticleSettings dust = Dust();
+    // One run a landing: a puff at once, then a little more while it settles.
+    platform::ParticleSettings dust = DustLook();
     dust.duration = 1.5f;
     dust.looping = false;
     dust.rateOverTime = 6;
     dust.bursts = {{0, 26}};
     dust.startSpeed = 1.3f;
-    return CreateEmitter(content, "particleSmoke_Monkey", {kMonkeyLandingX, kFightGroundY}, dust,
-                         true);
+    return Hidden(
+        CreateEmitter(content, "particleSmoke_Monkey", {kMonkeyLandingX, kFightGroundY}, dust));
 }
 
 std::vector<platform::Ref<platform::ParticleSystem>> CreateHitSparks(platform::Transform& content) {
@@ -75,23 +78,24 @@ std::vector<platform::Ref<platform::ParticleSystem>> CreateHitSparks(platform::T
                                                platform::Color::FromBytes(255, 150, 70)};
     std::vector<platform::Ref<platform::ParticleSystem>> sparks;
     for (int k = 0; k < kHitSparks; ++k) {
-        platform::ParticleSettings spark;
-        spark.duration = 0.4f;
-        spark.looping = false;
-        spark.playOnAwake = false;
-        spark.rateOverTime = 0;
-        spark.bursts = {{0, 14}};
-        spark.shape = platform::EmitShape::Circle;
-        spark.radius = 0.05f;
-        spark.startLifetime = 0.35f;
-        spark.startSpeed = 3;
-        spark.startSize = 0.7f;
-        spark.endSize = 0.15f;
-        spark.startColor = tints[k];
-        spark.endColor = {tints[k].r, tints[k].g, tints[k].b, 0};
-        spark.sprite = platform::Sprite::Load("art/sprites/hit_spark");
-        sparks.push_back(CreateEmitter(content, "listHit#" + std::to_string(k), {0, kFightGroundY},
-                                       spark, false));
+        const platform::Color tint = tints[k];
+        const platform::ParticleSettings spark{
+            .duration = 0.4f,
+            .looping = false,
+            .playOnAwake = false,
+            .rateOverTime = 0,
+            .bursts = {{0, 14}},
+            .shape = platform::EmitShape::Circle,
+            .radius = 0.05f,
+            .startLifetime = 0.35f,
+            .startSpeed = 3,
+            .startSize = 0.7f,
+            .endSize = 0.15f,
+            .startColor = tint,
+            .endColor = {tint.r, tint.g, tint.b, 0},
+            .sprite = platform::Sprite::Load("art/sprites/hit_spark")};
+        sparks.push_back(
+            CreateEmitter(content, "listHit#" + std::to_string(k), {0, kFightGroundY}, spark));
     }
     return sparks;
 }

@@ -23,30 +23,26 @@ constexpr platform::Vector2 kFlameSize{160, 200};
 constexpr platform::Vector2 kLogsSize{220, 80};
 
 platform::ParticleSettings Embers() {
-    platform::ParticleSettings embers;
-    embers.rateOverTime = 14;
-    embers.coneAngle = 20;
-    embers.startLifetime = 0.9f;
-    embers.startSpeed = 1.1f;
-    embers.startSize = 0.12f;
-    embers.endSize = 0.04f;
-    embers.startColor = platform::Color::FromBytes(255, 196, 80);
-    embers.endColor = platform::Color::FromBytes(255, 90, 40, 0);
-    return embers;
+    return {.rateOverTime = 14,
+            .coneAngle = 20,
+            .startLifetime = 0.9f,
+            .startSpeed = 1.1f,
+            .startSize = 0.12f,
+            .endSize = 0.04f,
+            .startColor = platform::Color::FromBytes(255, 196, 80),
+            .endColor = platform::Color::FromBytes(255, 90, 40, 0)};
 }
 
 platform::ParticleSettings Smoke() {
-    platform::ParticleSettings smoke;
-    smoke.rateOverTime = 10;
-    smoke.coneAngle = 15;
-    smoke.startLifetime = 1.6f;
-    smoke.startSpeed = 0.7f;
-    smoke.startSize = 0.3f;
-    smoke.endSize = 1.1f;
-    smoke.startColor = platform::Color::FromBytes(120, 120, 130, 200);
-    smoke.endColor = platform::Color::FromBytes(90, 90, 100, 0);
-    smoke.sprite = platform::Sprite::Load("art/sprites/dust_puff");
-    return smoke;
+    return {.rateOverTime = 10,
+            .coneAngle = 15,
+            .startLifetime = 1.6f,
+            .startSpeed = 0.7f,
+            .startSize = 0.3f,
+            .endSize = 1.1f,
+            .startColor = platform::Color::FromBytes(120, 120, 130, 200),
+            .endColor = platform::Color::FromBytes(90, 90, 100, 0),
+            .sprite = platform::Sprite::Load("art/sprites/dust_puff")};
 }
 
 platform::GameObject& CreateEmitter(platform::Transform& fire, const std::string& name,
