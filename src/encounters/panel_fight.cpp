@@ -23,7 +23,6 @@ constexpr float kWindSeconds = 0.25f;
 constexpr float kStatueWalkSeconds = 0.5f;
 constexpr float kMonkeyLeapX = -44;
 constexpr float kImageFightFloorY = 240;
-constexpr const char* kFireGoesOut = "isActiveFireInPanelFight";
 
 SoundMusicManager* Sound() {
     return SoundMusicManager::instance.get();

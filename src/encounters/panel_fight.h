@@ -35,6 +35,8 @@ public:
     /// Where the statue's charge and the monkey's leap end, in the panel's local units.
     static constexpr float kChargeX = 35;
     static constexpr float kMonkeyLandX = 126;
+    /// The flag of `animFire` that puts the fan scene's fire out.
+    static constexpr const char* kFireGoesOut = "isActiveFireInPanelFight";
 
     /// The statue that stays on its pedestal, and the one that charges the boss.
     platform::Ref<platform::SkeletonGraphic> statueProterties, statueProterties_1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "encounters/panel_fight.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/tween.h"
@@ -17,7 +18,7 @@
 namespace Zenthar {
 namespace {
 
-constexpr const char* kFlag = "isActiveFireInPanelFight";
+constexpr const char* kFlag = PanelFight::kFireGoesOut;
 constexpr float kGoOutSeconds = 1.2f;
 constexpr platform::Vector2 kFlameSize{160, 200};
 constexpr platform::Vector2 kLogsSize{220, 80};
