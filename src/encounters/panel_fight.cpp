@@ -21,9 +21,7 @@ namespace {
 constexpr float kBackgroundSeconds = 2.5f;
 constexpr float kWindSeconds = 0.25f;
 constexpr float kStatueWalkSeconds = 0.5f;
-constexpr float kChargeX = 35;
 constexpr float kMonkeyLeapX = -44;
-constexpr float kMonkeyLandX = 126;
 constexpr float kImageFightFloorY = 240;
 
 SoundMusicManager* Sound() {
@@ -92,7 +90,7 @@ void PanelFight::ShowPanel_PlayerBlow() {
 platform::Coroutine PanelFight::Blow() {
     co_await platform::WaitForSeconds(1.5f);
     Play(player.get(), "blow", true);
-    if (platform::Animator* fire = animFire.get()) fire->SetBool("isActiveFireInPanelFight", true);
+    if (platform::Animator* fire = animFire.get()) fire->SetBool(kFireGoesOut, true);
     StartCoroutine(WindSound());
     Invoke("Hide", 2.64f, [this] { Hide(); });
 }
@@ -246,6 +244,9 @@ void PanelFight::SettleAlly() {
 void PanelFight::ResetFigures() {
     SetLocalX(skeletonMonkey.get(), monkeyHomeX_);
     SetLocalX(statueProterties_1.get(), chargerHomeX_);
+    // The allies show only in their own scenes: the fan scene shows neither.
+    ActiveObject(ObjectOf(skeletonMonkey.get()), false);
+    ActiveObject(ObjectOf(statueProterties_1.get()), false);
     if (changeColorImgBG) {
         platform::Tween::KillAll(*changeColorImgBG);
         changeColorImgBG->SetColor(backgroundHome_);
@@ -254,6 +255,8 @@ void PanelFight::ResetFigures() {
     ActiveObject(ObjectOf(particleSmoke_Monkey.get()), false);
     ActiveObject(breakLane.get(), false);
     ActiveObject(sheakScreen.get(), false);
+    // The fire lights again for the next fan scene.
+    if (platform::Animator* fire = animFire.get()) fire->SetBool(kFireGoesOut, false);
 }
 
 platform::Coroutine PanelFight::TranformImageFight() {

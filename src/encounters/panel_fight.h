@@ -32,6 +32,11 @@ class PanelFight : public PanelBase {
 public:
     /// Claimed when the panel first wakes, on its first showing.
     static platform::Ref<PanelFight> instance;
+    /// Where the statue's charge and the monkey's leap end, in the panel's local units.
+    static constexpr float kChargeX = 35;
+    static constexpr float kMonkeyLandX = 126;
+    /// The flag of `animFire` that puts the fan scene's fire out.
+    static constexpr const char* kFireGoesOut = "isActiveFireInPanelFight";
 
     /// The statue that stays on its pedestal, and the one that charges the boss.
     platform::Ref<platform::SkeletonGraphic> statueProterties, statueProterties_1;
@@ -94,7 +99,8 @@ private:
     void TweenBackground();
     /// The ally's scene ended: its cut pops up over the boss and the ally goes.
     void SettleAlly();
-    /// Puts the figures back where the panel was built, for the next scene.
+    /// Puts the figures and effects back as the panel was built (the allies and the effects
+    /// hidden), for the next scene.
     void ResetFigures();
     platform::Coroutine Blow();
     platform::Coroutine WindSound();

@@ -1,6 +1,8 @@
 // The allies on real boards through the driver: each one shows the fight panel and cuts the
 // boss's power before the duel, so that a duel the hero would lose is won; two in a row both
-// play their scene; an ally on a board without a boss plays its scene and cuts nothing.
+// play their scene; an ally on a board without a boss plays its scene and cuts nothing. The
+// panel's effects show on the scenes' steps, a spark flies where an ally's blow lands, and the
+// fan scene's fire goes out when the hero starts blowing.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "encounters/panel_fight.h"
+#include "flow/control_canvas.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
+#include "platform/anim/skeleton_graphic.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "presentation/shake_on_show.h"
+#include "support/audio_record.h"
 #include "support/game_fixture.h"
 #include "support/screen_panels.h"
 #include "support/temp_dir.h"
@@ -67,6 +78,27 @@ protected:
         }
         return panel;
     }
+    /// Taps the ally on `node` and runs frames until its scene shows; returns the panel.
+    Zenthar::PanelFight& TapUntilScene(int node) {
+        game_->Script(R"([{"cmd":"tap","node":)" + std::to_string(node) + "}]");
+        for (int frame = 0; frame < 300; ++frame) {
+            const Zenthar::PanelFight* panel = Zenthar::PanelFight::instance.get();
+            if (panel && panel->isShow) break;
+            game_->Wait(1.0 / 60);
+        }
+        testing_support::TakeSoundLines();
+        return *Zenthar::PanelFight::instance;
+    }
+    /// Runs frames for up to `seconds` until a blow's sound plays; returns the seconds it took,
+    /// or none.
+    std::optional<double> WaitForBlow(double seconds) {
+        for (int frame = 1; frame <= seconds * 60; ++frame) {
+            game_->Wait(1.0 / 60);
+            for (const std::string& line : testing_support::TakeSoundLines())
+                if (line.find("clipAttackInFight") != std::string::npos) return frame / 60.0;
+        }
+        return std::nullopt;
+    }
     void Shoot(const std::string& name) {
         const auto folder = std::filesystem::path(POWERPATH_ARTIFACT_DIR) / "allies";
         std::filesystem::create_directories(folder);
@@ -118,6 +150,82 @@ TEST_F(Allies, AnAllyOnABoardWithoutABossPlaysItsSceneAndCutsNothing) {
     game_->Script(R"([{"cmd":"tap","node":2}])");
     game_->Wait(8);
     EXPECT_TRUE(Shown(Dump(), "PanelWin")) << Dump().dump();
+}
+
+bool ShownNow(const platform::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+
+/// The spark that a blow set off, or null when none flies.
+const platform::ParticleSystem* FlyingSpark() {
+    for (const auto& spark : Zenthar::BossInFight::instance->listHit)
+        if (spark && spark->particleCount() > 0) return spark.get();
+    return nullptr;
+}
+
+TEST_F(Allies, TheStatueSceneRaisesDustShakesTheScreenAndStrikesTheBossWithASpark) {
+    Load("KillBoss", LineBoard(200, {"Statue", "Boss"}, 250));
+    Zenthar::PanelFight& panel = TapUntilScene(1);
+    game_->Wait(0.85);
+    EXPECT_FALSE(ShownNow(&panel.particleSmoke->gameObject()));
+    EXPECT_FALSE(ShownNow(panel.breakLane.get())) << "the ground cracks with the charge";
+    EXPECT_FALSE(ShownNow(panel.sheakScreen.get()));
+    game_->Wait(0.1);
+    EXPECT_TRUE(ShownNow(&panel.particleSmoke->gameObject()));
+    EXPECT_TRUE(ShownNow(panel.breakLane.get()));
+    EXPECT_TRUE(ShownNow(panel.sheakScreen.get()));
+    Shoot("statue_dust");
+    ASSERT_TRUE(WaitForBlow(2)) << "the charging statue strikes the boss";
+    const platform::ParticleSystem* spark = FlyingSpark();
+    ASSERT_NE(spark, nullptr);
+    EXPECT_GT(panel.statueProterties_1->transform().localPosition().x, 0)
+        << "at the end of its run";
+    EXPECT_NEAR(spark->transform().localPosition().x, 180, 30) << "at the boss's front";
+    game_->Wait(0.1);
+    Shoot("statue_blow");
+    const auto* shake = panel.sheakScreen->GetComponent<Zenthar::ShakeOnShow>();
+    EXPECT_EQ(shake->target->transform().localPosition(), (platform::Vector3{0, 0, 0}))
+        << "the walk's last shake is over and the panel's content is back in place";
+    EXPECT_FALSE(WaitForBlow(4)) << "one blow a charge";
+    EXPECT_FALSE(ShownNow(panel.breakLane.get())) << "the panel hid and put its effects away";
+}
+
+TEST_F(Allies, TheMonkeySceneRaisesItsDustWhenItAttacksAndItsLeapStrikesTheBoss) {
+    Load("KillBoss", LineBoard(200, {"Monkey", "Boss"}, 300));
+    Zenthar::PanelFight& panel = TapUntilScene(1);
+    const std::optional<double> blow = WaitForBlow(1.25);
+    ASSERT_TRUE(blow) << "the monkey lands on the boss";
+    EXPECT_NE(FlyingSpark(), nullptr);
+    Shoot("monkey_blow");
+    if (*blow < 1.25) game_->Wait(1.25 - *blow);
+    EXPECT_FALSE(ShownNow(&panel.particleSmoke_Monkey->gameObject())) << "dust at the attack";
+    game_->Wait(0.1);
+    EXPECT_TRUE(ShownNow(&panel.particleSmoke_Monkey->gameObject()));
+    EXPECT_TRUE(ShownNow(panel.sheakScreen.get()));
+    EXPECT_FALSE(ShownNow(panel.breakLane.get())) << "the cracks are the statue's";
+    game_->Wait(0.2);
+    Shoot("monkey_dust");
+}
+
+TEST_F(Allies, TheFanSceneFireBurnsUntilTheHeroBlowsAndLightsAgainForTheNextScene) {
+    Load("KillAllEnemy", LineBoard(10, {"Abo"}, 5));
+    Zenthar::ControlCanvas::instance->ShowPanelFight();
+    game_->Wait(1.4);
+    platform::Animator& fire = *Zenthar::PanelFight::instance->animFire;
+    EXPECT_EQ(fire.currentState(), "Burning");
+    const Zenthar::PanelFight& panel = *Zenthar::PanelFight::instance;
+    EXPECT_FALSE(ShownNow(&panel.statueProterties_1->gameObject())) << "the allies stay away";
+    EXPECT_FALSE(ShownNow(&panel.skeletonMonkey->gameObject()));
+    Shoot("fan_fire");
+    game_->Wait(0.2);
+    EXPECT_EQ(fire.currentState(), "GoingOut");
+    game_->Wait(0.8);
+    Shoot("fan_fire_out");
+    game_->Wait(2);
+    EXPECT_FALSE(Shown(Dump(), "PanelFight"));
+    Zenthar::ControlCanvas::instance->ShowPanelFight();
+    game_->Wait(0.1);
+    EXPECT_EQ(fire.currentState(), "Burning");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Fitting the view to the screen's shape and the small motions the scenes carry: screen classes,
-// background fits, the level camera's zoom and pan, idle bobs and pulses, the floating power text
-// and the home background.
+// background fits, the level camera's zoom and pan, idle bobs and pulses, the screen shake, the
+// floating power text and the home background.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "presentation/idle_item_graphics.h"
 #include "presentation/idle_object_ui.h"
 #include "presentation/scale_background.h"
+#include "presentation/shake_on_show.h"
 #include "presentation/zoom_camera.h"
 #include "support/engine_fixture.h"
 
@@ -41,6 +42,7 @@ using Zenthar::IdleItem;
 using Zenthar::IdleItemGraphics;
 using Zenthar::IdleObjectUI;
 using Zenthar::ScaleBackground;
+using Zenthar::ShakeOnShow;
 using Zenthar::ZoomCamera;
 using Zenthar::Script::Core::EffectPower;
 
@@ -308,6 +310,33 @@ TEST_F(ViewFitting, APulseSwingsTheScaleByOneStepPerFrameHoweverLongTheFrame) {
         EXPECT_EQ(button->transform().localScale(), (Vector3{step.scale, step.scale, 7}));
         EXPECT_EQ(pulse->isScale, step.isScale);
     }
+}
+
+TEST_F(ViewFitting, AShakeJittersItsTargetAfterEachShowingAndPutsItBackWhenItEndsOrHides) {
+    const Vector3 home{4, -2, 1};
+    GameObject* content = GameObject::Create("content");
+    content->transform().SetLocalPosition(home);
+    GameObject* effect = GameObject::Create("shake");
+    effect->SetActive(false);
+    auto* shake = effect->AddComponent<ShakeOnShow>();
+    shake->target = content;
+    shake->seconds = 0.5f;
+    const auto moved = [&] { return content->transform().localPosition() != home; };
+
+    effect->SetActive(true);
+    Frames(3);
+    EXPECT_TRUE(shake->shaking());
+    EXPECT_TRUE(moved());
+    Frames(30);
+    EXPECT_FALSE(shake->shaking());
+    EXPECT_EQ(content->transform().localPosition(), home) << "back in place when it ends";
+
+    effect->SetActive(false);
+    effect->SetActive(true);
+    Frames(3);
+    EXPECT_TRUE(moved()) << "showing it again shakes again";
+    effect->SetActive(false);
+    EXPECT_EQ(content->transform().localPosition(), home) << "hiding it settles at once";
 }
 
 // Floating power text ---------------------------------------------------------------------
