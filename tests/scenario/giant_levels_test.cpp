@@ -44,12 +44,13 @@ TEST(FirstGiantLevel, ItsHintPathAlsoWinsUnderTheSuperPower) {
                                        {{"cmd", "tap"}, {"node", hint[0]}}})
                     .dump());
     PlayerAnimation::statePlayer = StatePlayer::SuperPower_Rada;
+    const auto swept = game.Script(R"([{"cmd":"wait","seconds":1},{"cmd":"dump"}])")[0];
     const auto won =
         game.Script(R"([{"cmd":"wait","seconds":8},{"cmd":"dump","keys":["DefeatGianted"]}])")[0];
     PlayerAnimation::statePlayer = StatePlayer::Idle;
-    EXPECT_FALSE(testing_support::PanelShown(won, "PanelBloodBar")) << "no duel is staged";
+    EXPECT_EQ(swept["hero"]["power"], 70) << "the giant's 30 is added to the hero's 40";
+    EXPECT_FALSE(testing_support::PanelShown(swept, "PanelBloodBar")) << "no duel is staged";
     EXPECT_EQ(testing_support::OpenedPanels(won), nlohmann::json::array({"PanelWin"}));
-    EXPECT_EQ(won["hero"]["power"], 70) << "the giant's 30 is added to the hero's 40";
     EXPECT_EQ(won["keys"]["DefeatGianted"], 1);
 }
 
