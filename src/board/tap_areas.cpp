@@ -6,9 +6,9 @@ namespace Zenthar {
 namespace {
 
 // Around the node's centre, in world units: the platform, then the figure over it up to the
-// top of its power number.
+// top of its power number, the giant's being the highest.
 constexpr TapRect kPlatform{{-0.5f, -0.45f}, {0.5f, 0.35f}};
-constexpr TapRect kFigure{{-0.44f, 0.35f}, {0.44f, 2.25f}};
+constexpr TapRect kFigure{{-0.44f, 0.35f}, {0.44f, 2.9f}};
 
 TapRect Placed(const TapRect& rect, platform::Vector2 at) {
     return {rect.min + at, rect.max + at};
@@ -39,7 +39,8 @@ void Split(TapRect& a, TapRect& b) {
 
 std::vector<std::vector<TapRect>> TapAreas(const std::vector<platform::Vector2>& nodes) {
     std::vector<std::vector<TapRect>> areas;
-    for (platform::Vector2 at : nodes) areas.push_back({Placed(kPlatform, at), Placed(kFigure, at)});
+    for (platform::Vector2 at : nodes)
+        areas.push_back({Placed(kPlatform, at), Placed(kFigure, at)});
     // Shrinking never makes a rectangle meet one it did not meet before: one pass is enough.
     for (size_t i = 0; i < areas.size(); ++i)
         for (size_t j = i + 1; j < areas.size(); ++j)

@@ -16,6 +16,7 @@
 
 #include "board/locate.h"
 #include "board/map_control.h"
+#include "encounters/buyon_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -32,9 +33,14 @@ using testing_support::LabelRect;
 using testing_support::OnScreen;
 using testing_support::ScreenRect;
 
-// Close above the figure: the number's centre between the figure's head and a little over it.
-constexpr float kLowestLabel = 1.4f;  // world units over the feet
-constexpr float kHighestLabel = 2.0f;
+// Close above the figure: the number's centre between the figure's head and a little over it,
+// in world units over the feet. The giant stands taller than every other figure.
+struct LabelBand {
+    float lowest;
+    float highest;
+};
+constexpr LabelBand kFigureLabel{1.4f, 2.0f};
+constexpr LabelBand kGiantLabel{2.4f, 2.8f};
 // How far into a figure a press may land, from its feet: its chest.
 constexpr float kChest = 0.8f;
 
@@ -90,7 +96,10 @@ TEST_P(ShippedBoardLayout, NumbersStandCloseAboveTheirFiguresClearOfEachOtherAnd
         const platform::TextMesh& label = *labels[i];
         const float height =
             label.transform().position().y - label.transform().parent()->position().y;
-        EXPECT_TRUE(height >= kLowestLabel && height <= kHighestLabel)
+        const LabelBand band = label.transform().parent()->gameObject().GetComponent<BuyonManager>()
+                                   ? kGiantLabel
+                                   : kFigureLabel;
+        EXPECT_TRUE(height >= band.lowest && height <= band.highest)
             << label.text() << " stands " << height << " over its figure's feet";
         EXPECT_FALSE(LabelRect(label).Overlaps(banner)) << label.text() << " under the banner";
         for (size_t j = i + 1; j < labels.size(); ++j)
