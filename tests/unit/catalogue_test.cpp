@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(CatalogueTest, ShippedLevelsStartWithLevelOne) {
-    ASSERT_EQ(Levels::Count(), 20);
+    ASSERT_EQ(Levels::Count(), 24);
     EXPECT_EQ(Levels::GetMissionLevel(0), MissionType::KillAllEnemy);
     EXPECT_EQ(Levels::GetLevelState(0), LevelState::NotPlay);
     EXPECT_EQ(Levels::GetGameState(0), GameState::Playing);
