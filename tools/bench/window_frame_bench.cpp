@@ -5,6 +5,9 @@
 // second, and the peak resident memory; beside them the floor measured in the same run: a
 // full-screen texture copy plus present on the same renderer. Also the first frame that shows the
 // whole board after the loading bar ends (how many frames after the switch, and its time).
+// Frames keep the window's beat: each waits for its deadline, 1/60 s after the last, so that
+// the loading bar lasts as long as a player sees it (and work done beside it has that long);
+// a frame's time runs from its start to its present, without the wait.
 // Without arguments it runs twice on a fresh cache folder: a first launch, then a second one
 // that reads the pictures the first kept.
 //
@@ -15,6 +18,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -75,6 +79,8 @@ struct Frames {
         cpuEnd = CpuSeconds();
         rasterisationsEnd = platform::TextureCache::Rasterisations();
     }
+    /// The next frame starts now: the wait for its deadline is not its time.
+    void Restart() { last = WallSeconds(); }
     void Report(const char* name, const Frames& floor) const {
         std::vector<double> sorted = ms;
         std::sort(sorted.begin(), sorted.end());
@@ -96,6 +102,18 @@ struct Frames {
         return sorted[sorted.size() / 2];
     }
 };
+
+/// Waits for the next frame's deadline, 1/60 s after the last one, as the window's loop does; a
+/// frame that ran late skips the deadlines it missed.
+void WaitForDeadline() {
+    static double deadline = WallSeconds();
+    const double now = WallSeconds();
+    deadline += GameSession::kFrameSeconds;
+    if (now >= deadline)
+        deadline += std::floor((now - deadline) / GameSession::kFrameSeconds + 1) *
+                    GameSession::kFrameSeconds;
+    SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
+}
 
 /// A full-screen texture copied and presented: what a frame cannot go below.
 Frames CopyFloor(SDL_Renderer* renderer) {
@@ -143,6 +161,9 @@ void Run() {
         if (play) play->Mark();
         if (!boardFrame && platform::SceneManager::GetActiveScene().name == "GamePlayScene")
             boardFrame = whole.ms.size();
+        WaitForDeadline();
+        whole.Restart();
+        if (play) play->Restart();
     });
     std::ostringstream ignored;
     ScriptDriver(session, ignored).Run(ParseScript(kSessionScript, "session"));
