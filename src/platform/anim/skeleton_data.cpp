@@ -55,9 +55,7 @@ const AttachmentData* SkinData::Find(int slot, const std::string& name) const {
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
     static ResourceCache<SkeletonData> loaded;
-    auto& slot = loaded.Slot(path);
-    if (!slot) slot = Read(path);
-    return slot;
+    return loaded.Get(path, [&] { return Read(path); });
 }
 
 int SkeletonData::FindBone(const std::string& name) const {

@@ -60,8 +60,9 @@ struct SkeletonData {
     std::vector<std::string> events;
     std::vector<Animation> animations;
 
-    /// The figure at a resource path ("figures/hero"), read on first use and kept. A missing or
-    /// malformed file, or a missing picture, throws BadInput naming the file and the field.
+    /// The figure at a resource path ("figures/hero"), read on first use and kept (from any
+    /// thread). A missing or malformed file, or a missing picture, throws BadInput naming the
+    /// file and the field.
     static std::shared_ptr<const SkeletonData> Load(const std::string& path);
     /// A figure from its text, without loading its pictures; `fileName` is for messages.
     static SkeletonData Parse(const std::string& text, const std::string& fileName,

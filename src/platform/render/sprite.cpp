@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <set>
 
 #include "platform/base/exit_error.h"
@@ -19,7 +20,9 @@ namespace {
 
 /// Logs a refused picture, once for each place it came from: a download may be tried again.
 void LogRefusal(const std::string& source, const std::string& reason) {
+    static std::mutex mutex;
     static std::set<std::string> logged;
+    const std::lock_guard lock(mutex);
     if (logged.insert(source).second)
         Log::Warning("{}: picture refused, not shown: {}", source, reason);
 }
@@ -78,9 +81,7 @@ std::shared_ptr<const Sprite> Read(const std::string& path) {
 
 std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
     static ResourceCache<Sprite> loaded;
-    auto& slot = loaded.Slot(path);
-    if (!slot) slot = Read(path);
-    return slot;
+    return loaded.Get(path, [&] { return Read(path); });
 }
 
 SDL_Surface* Sprite::Rasterise(int drawnWidth, int drawnHeight) const {

@@ -25,7 +25,8 @@ struct Sprite {
     int width = 0;
     int height = 0;
 
-    /// The picture at a resource path (".svg" first, then ".png"), loaded once and shared.
+    /// The picture at a resource path (".svg" first, then ".png"), loaded once and shared (from
+    /// any thread).
     /// A missing or unreadable picture throws platform::ExitError (bad input) naming it. An SVG
     /// that SvgRefusal refuses (an overlay's file may come from anywhere) is logged and drawn as
     /// nothing, at its size.
