@@ -17,6 +17,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "presentation/idle_object_ui.h"
+#include "progress/custom_player_prefs.h"
 #include "progress/game_manager.h"
 #include "scenes/achievement_builder.h"
 #include "scenes/coin_counter_builder.h"
@@ -25,6 +26,7 @@
 #include "scenes/hack_game_builder.h"
 #include "scenes/level_select_builder.h"
 #include "scenes/mode_buttons_builder.h"
+#include "scenes/picture_warm_up.h"
 #include "scenes/quit_dialog_builder.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
@@ -34,6 +36,8 @@
 
 namespace Zenthar {
 namespace {
+
+constexpr const char* kHomeBackground = "art/backgrounds/home";
 
 PopupLoadingLV* BuildLoadingPopup(platform::Transform& canvas, PanelHomeUI* home) {
     platform::RectTransform* panel = ui::CreateStretched("PopupLoadingLV", canvas);
@@ -45,6 +49,12 @@ PopupLoadingLV* BuildLoadingPopup(platform::Transform& canvas, PanelHomeUI* home
     popup->txtLoading = ui::CreateText("txtLoading", panel->transform(), "0%", 56,
                                        {{0.5f, 0}, {0, 360}, {600, 90}});
     popup->panelHomeUI = home;
+    if (PictureWarmUp::Wanted()) {
+        auto* warmUp = panel->gameObject().AddComponent<PictureWarmUp>();
+        warmUp->screenPicture = kHomeBackground;
+        // Stored by the button that showed the popup.
+        warmUp->level = [] { return CustomPlayerPrefs::GetInt("currentLevel"); };
+    }
     panel->gameObject().SetActive(false);
     return popup;
 }
@@ -169,8 +179,7 @@ void BuildHomeScene() {
     CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();
     platform::GameObject* camera = CreateMainCamera();
-    platform::GameObject* background =
-        CreateSprite("Background", "art/backgrounds/home", {0, 0, 0});
+    platform::GameObject* background = CreateSprite("Background", kHomeBackground, {0, 0, 0});
     // Authored to the camera's full height; ChangeBG picks its width for the screen's shape.
     background->GetComponent<platform::SpriteRenderer>()->SetSize({5.625f, 10});
     background->AddComponent<ChangeBG>()->MainCam = camera->GetComponent<platform::Camera>();

@@ -1,19 +1,18 @@
 #include "scenes/picture_warm_up.h"
 
-#include <algorithm>
 #include <exception>
 
+#include "platform/anim/skeleton_data.h"
 #include "platform/base/log.h"
+#include "platform/io/resources.h"
 #include "platform/render/picture_cache_disk.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_cache.h"
-#include "progress/game_manager.h"
-#include "progress/levels.h"
+#include "scenes/first_frame_pictures.h"
 
 namespace Zenthar {
 namespace {
 
-constexpr const char* kStartBackground = "art/backgrounds/start";
 constexpr const char* kHomeBackground = "art/backgrounds/home";
 constexpr const char* kFirstLevelFrame = "art/tutorial/level_1";
 
@@ -39,33 +38,46 @@ bool PictureWarmUp::Wanted() {
     return platform::PictureCacheDisk::Keeps();
 }
 
-std::vector<std::shared_ptr<const platform::Sprite>> PictureWarmUp::Pictures() const {
-    // The level Play opens: the unlocked one, kept within the catalogue (after the last level
-    // the stored one is past it, and has no board).
-    const int32_t level = std::min(Game_Manager::GetLevel(), Levels::Count());
-    std::vector<std::shared_ptr<const platform::Sprite>> pictures{
-        platform::Sprite::Load(BoardBackground(LoadBoard(BoardPath(level)).typeMap)),
-        platform::Sprite::Load(kHomeBackground)};
-    if (level == 1) pictures.push_back(platform::Sprite::Load(kFirstLevelFrame));
+std::vector<PictureWarmUp::Sized> PictureWarmUp::ToPrepare(int width, int height) const {
+    const int32_t shown = level();
+    std::vector<Sized> pictures{
+        {BoardBackground(LoadBoard(BoardPath(shown)).typeMap), width, height}};
+    if (withHome) pictures.push_back({kHomeBackground, width, height});
+    if (shown == 1) pictures.push_back({kFirstLevelFrame, width, height});
+    for (const auto& drawn : FirstFramePictures::Kept(shown))
+        pictures.push_back({drawn.file, drawn.width, drawn.height});
     return pictures;
 }
 
+namespace {
+
+/// Runs `work`, logging what it throws: whatever fails here fails again where it shows, and is
+/// reported there.
+template <class Work>
+void Logged(Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        platform::Log::Warning("{}", error.what());
+    }
+}
+
+}  // namespace
+
 void PictureWarmUp::Update() {
     if (started_) return;
-    const platform::Sprite& start = *platform::Sprite::Load(kStartBackground);
-    const auto size = platform::TextureCache::LastSize(start.file);
+    const auto size = platform::TextureCache::LastSize(platform::Sprite::Load(screenPicture)->file);
     if (!size) return;
     started_ = true;
-    // Pictures are loaded here, on the main thread, which shares them; only rasterising moves.
-    worker_ = std::thread([pictures = Pictures(), size = *size] {
-        for (const auto& picture : pictures) {
-            try {
-                platform::TextureCache::Prepare(*picture, size.first, size.second);
-            } catch (const std::exception& error) {
-                // The draw rasterises it again and reports the failure where it shows.
-                platform::Log::Warning("{}", error.what());
-            }
-        }
+    worker_ = std::thread([figures = platform::Resources::List("figures", ".json"),
+                           pictures = ToPrepare(size->first, size->second)] {
+        for (const std::string& figure : figures)
+            Logged([&] { platform::SkeletonData::Load(figure); });
+        for (const Sized& picture : pictures)
+            Logged([&] {
+                platform::TextureCache::Prepare(*platform::Sprite::Load(picture.path),
+                                                picture.width, picture.height);
+            });
     });
 }
 

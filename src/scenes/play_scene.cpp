@@ -17,6 +17,7 @@
 #include "scenes/dialogs_builder.h"
 #include "scenes/end_screens_builder.h"
 #include "scenes/fight_panel_builder.h"
+#include "scenes/first_frame_pictures.h"
 #include "scenes/help_buttons_builder.h"
 #include "scenes/mission_banner_builder.h"
 #include "scenes/panel_end_builder.h"
@@ -74,6 +75,8 @@ void BuildBackgrounds() {
 }  // namespace
 
 void BuildPlayScene() {
+    if (PictureWarmUp::Wanted())
+        platform::GameObject::Create("FirstFramePictures")->AddComponent<FirstFramePictures>();
     CreateSceneServices();
     CreateRemoteConfig();
     platform::GameObject::Create("Game_Manager")->AddComponent<Game_Manager>();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "flow/loading_start_game.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
@@ -5,12 +7,18 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "progress/game_manager.h"
+#include "progress/levels.h"
 #include "scenes/picture_warm_up.h"
 #include "scenes/scene_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
+namespace {
+
+constexpr const char* kStartBackground = "art/backgrounds/start";
+
+}  // namespace
 
 /// A loading bar at the bottom of `parent`: its frame, and a fill cut to the bar's value.
 platform::Slider* CreateLoadingBar(platform::Transform& parent) {
@@ -37,13 +45,19 @@ void BuildStartScene() {
 
     platform::Canvas* canvas = ui::CreateCanvas("Canvas");
     platform::RectTransform* panel = ui::CreateStretched("LoadingStartGame", canvas->transform());
-    ui::CreateImage("Background", panel->transform(), "art/backgrounds/start", {})
+    ui::CreateImage("Background", panel->transform(), kStartBackground, {})
         ->rectTransform()
         ->Stretch();
     auto* loading = panel->gameObject().AddComponent<LoadingStartGame>();
     loading->slider = CreateLoadingBar(panel->transform());
     loading->isShow = true;
-    if (PictureWarmUp::Wanted()) panel->gameObject().AddComponent<PictureWarmUp>();
+    if (!PictureWarmUp::Wanted()) return;
+    auto* warmUp = panel->gameObject().AddComponent<PictureWarmUp>();
+    warmUp->screenPicture = kStartBackground;
+    // The level Play opens: the unlocked one, kept within the catalogue (after the last level
+    // the stored one is past it, and has no board).
+    warmUp->level = [] { return std::min(Game_Manager::GetLevel(), Levels::Count()); };
+    warmUp->withHome = true;
 }
 
 }  // namespace Zenthar

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -65,6 +66,9 @@ std::optional<std::filesystem::path> EntryFile(const Sprite& sprite, int width, 
     return *Folder() /
            (digest + "-" + std::to_string(width) + "x" + std::to_string(height) + ".argb");
 }
+
+/// The largest side a kept list may ask for: past it a line is taken for damage.
+constexpr int kLargestListedSide = 8192;
 
 /// A checksum of the pixels (FNV-1a over 64-bit words), enough to catch a damaged file.
 uint64_t Checksum(const uint32_t* pixels, size_t count) {
@@ -222,6 +226,32 @@ void Store(const Sprite& sprite, int width, int height, const SDL_Surface& surfa
     const uint64_t checksum = Checksum(pixels.data(), pixels.size());
     bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
     WriteEntry(*file, bytes);
+}
+
+void StoreList(const std::string& name, const std::vector<PictureSize>& pictures) {
+    if (!Folder()) return;
+    std::string bytes;
+    for (const PictureSize& picture : pictures)
+        bytes += std::to_string(picture.width) + " " + std::to_string(picture.height) + " " +
+                 picture.file + "\n";
+    WriteEntry(*Folder() / (name + ".list"), bytes);
+}
+
+std::vector<PictureSize> LoadList(const std::string& name) {
+    std::vector<PictureSize> pictures;
+    if (!Folder()) return pictures;
+    std::ifstream in(*Folder() / (name + ".list"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        PictureSize picture;
+        fields >> picture.width >> picture.height >> std::ws;
+        std::getline(fields, picture.file);
+        if (picture.file.empty() || picture.width <= 0 || picture.height <= 0 ||
+            picture.width > kLargestListedSide || picture.height > kLargestListedSide)
+            continue;
+        pictures.push_back(std::move(picture));
+    }
+    return pictures;
 }
 
 }  // namespace platform::PictureCacheDisk

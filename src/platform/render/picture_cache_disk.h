@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -36,6 +38,19 @@ SDL_Surface* Load(const Sprite& sprite, int width, int height);
 /// Keeps `pixels` (ARGB8888, within the box) as the picture of `sprite` rasterised for
 /// `width` × `height`.
 void Store(const Sprite& sprite, int width, int height, const SDL_Surface& pixels);
+
+/// A packaged picture as a cache rasterised it: its resource path and the box it was asked for.
+struct PictureSize {
+    std::string file;  ///< the resource path, as Sprite::Load takes it
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+/// Keeps `pictures` under `name` (letters, digits and dashes), for a later run to read back.
+void StoreList(const std::string& name, const std::vector<PictureSize>& pictures);
+/// The list kept under `name`; empty when there is none. Lines that do not read as a picture
+/// and a plausible size are left out.
+std::vector<PictureSize> LoadList(const std::string& name);
 
 }  // namespace PictureCacheDisk
 }  // namespace platform

@@ -36,6 +36,8 @@ struct Prepared {
     std::mutex mutex;
     std::map<SizedFile, SDL_Surface*> surfaces;
     std::map<std::string, std::pair<int, int>> lastSizes;
+    bool noting = false;
+    std::vector<PictureCacheDisk::PictureSize> noted;
     ~Prepared() {
         for (auto& [key, surface] : surfaces) SDL_FreeSurface(surface);
     }
@@ -143,6 +145,9 @@ SDL_Texture* TextureCache::Part(const Sprite& sprite, int width, int height) {
 }
 
 SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int width, int height) {
+    // Pictures made from bytes (downloads, the blank of a refused one) have no resource path a
+    // later run could load them by.
+    if (!sprite.bytes && !sprite.path.empty()) Note({sprite.path, width, height});
     if (SDL_Surface* ready = TakePrepared({sprite.file, width, height})) return ready;
     return RasteriseNow(sprite, width, height);
 }
@@ -179,6 +184,32 @@ std::optional<std::pair<int, int>> TextureCache::LastSize(const std::string& fil
     const auto found = Shared().lastSizes.find(file);
     if (found == Shared().lastSizes.end()) return std::nullopt;
     return found->second;
+}
+
+void TextureCache::DropPrepared() {
+    Prepared& prepared = Shared();
+    const std::lock_guard lock(prepared.mutex);
+    for (auto& [key, surface] : prepared.surfaces) SDL_FreeSurface(surface);
+    prepared.surfaces.clear();
+}
+
+void TextureCache::StartNoting() {
+    const std::lock_guard lock(Shared().mutex);
+    Shared().noting = true;
+    Shared().noted.clear();
+}
+
+std::vector<PictureCacheDisk::PictureSize> TextureCache::TakeNoted() {
+    const std::lock_guard lock(Shared().mutex);
+    Shared().noting = false;
+    return std::exchange(Shared().noted, {});
+}
+
+void TextureCache::Note(PictureCacheDisk::PictureSize picture) {
+    Prepared& prepared = Shared();
+    const std::lock_guard lock(prepared.mutex);
+    if (prepared.noting && std::ranges::find(prepared.noted, picture) == prepared.noted.end())
+        prepared.noted.push_back(std::move(picture));
 }
 
 SDL_Texture* TextureCache::Touch(Entry& entry) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "platform/render/picture_cache_disk.h"
 #include "platform/render/turned_textures.h"
 
 namespace platform {
@@ -57,6 +59,14 @@ public:
     static void Prepare(const Sprite& sprite, int width, int height);
     /// The size the picture in `file` was last rasterised at by any cache, if it was.
     static std::optional<std::pair<int, int>> LastSize(const std::string& file);
+    /// Frees the prepared pictures no cache has asked for (prepared for a screen not shown).
+    static void DropPrepared();
+
+    /// From now on, notes every packaged picture a cache rasterises, reads back or takes
+    /// prepared, at the size it asks for: what a frame needed that no texture held.
+    static void StartNoting();
+    /// What was noted since StartNoting, each picture once; noting stops.
+    static std::vector<PictureCacheDisk::PictureSize> TakeNoted();
 
 private:
     struct Entry {
@@ -68,6 +78,8 @@ private:
     /// The picture rasterised at `width` × `height`, read from the disk cache when it is there.
     /// Throws BadInput when it cannot be drawn.
     static SDL_Surface* Rasterise(const Sprite& sprite, int width, int height);
+    /// Adds `picture` to what is noted, while noting.
+    static void Note(PictureCacheDisk::PictureSize picture);
     /// As Rasterise, without looking for a prepared picture.
     static SDL_Surface* RasteriseNow(const Sprite& sprite, int width, int height);
 
