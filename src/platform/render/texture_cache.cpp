@@ -63,13 +63,26 @@ SDL_Surface* TakePrepared(const SizedFile& key) {
 bool Opaque(SDL_Surface* surface) {
     if (!surface->format->Amask) return true;
     if (SDL_MUSTLOCK(surface)) return false;
+    const Uint32 alpha = surface->format->Amask;
+    const int bytes = surface->format->BytesPerPixel;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        // Four bytes a pixel (every picture the cache keeps): read whole words, which the
+        // compiler can test several at a time; a full-screen background is half a million pixels.
+        if (bytes == 4) {
+            Uint32 all = alpha;
+            for (int x = 0; x < surface->w; ++x) {
+                Uint32 pixel = 0;
+                std::memcpy(&pixel, row + x * 4, 4);
+                all &= pixel;
+            }
+            if ((all & alpha) != alpha) return false;
+            continue;
+        }
         for (int x = 0; x < surface->w; ++x) {
             Uint32 pixel = 0;
-            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel,
-                        surface->format->BytesPerPixel);
-            if ((pixel & surface->format->Amask) != surface->format->Amask) return false;
+            std::memcpy(&pixel, row + x * bytes, static_cast<size_t>(bytes));
+            if ((pixel & alpha) != alpha) return false;
         }
     }
     return true;
