@@ -1,5 +1,6 @@
 #include "scenes/end_screens_builder.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progress/custom_player_prefs.h"
+#include "progress/levels.h"
 #include "progress/weapons.h"
+#include "scenes/picture_warm_up.h"
 #include "scenes/ui_factory.h"
 
 namespace Zenthar {
@@ -162,6 +166,12 @@ PanelWeaponGift* BuildWeaponGift(platform::Transform& panel, PanelWin& win) {
 PanelWin* BuildWin(platform::Transform& canvas) {
     platform::RectTransform* root = CreatePanel("PanelWin", canvas);
     auto* win = root->gameObject().AddComponent<PanelWin>();
+    if (PictureWarmUp::Wanted()) {
+        // Next plays the level after this one (past the last, the end panel shows instead).
+        root->gameObject().AddComponent<PictureWarmUp>()->level = [] {
+            return std::min(CustomPlayerPrefs::GetInt("currentLevel") + 1, Levels::Count());
+        };
+    }
     platform::Transform& panel = root->transform();
     win->titleWin = CreateTitle(panel, "figures/title_win");
     win->titleAnim = "title_in";

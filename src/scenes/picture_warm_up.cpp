@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "flow/level_loader.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/base/log.h"
 #include "platform/io/resources.h"
