@@ -65,9 +65,17 @@ void Logged(Work&& work) {
 
 }  // namespace
 
+std::string PictureWarmUp::ScreenPicture() const {
+    if (!screenPicture.empty()) return screenPicture;
+    const LevelLoader* loader = LevelLoader::instance.get();
+    return loader && loader->board ? BoardBackground(loader->board->typeMap) : "";
+}
+
 void PictureWarmUp::Update() {
     if (started_) return;
-    const auto size = platform::TextureCache::LastSize(platform::Sprite::Load(screenPicture)->file);
+    const std::string screen = ScreenPicture();
+    if (screen.empty()) return;
+    const auto size = platform::TextureCache::LastSize(platform::Sprite::Load(screen)->file);
     if (!size) return;
     started_ = true;
     worker_ = std::thread([figures = platform::Resources::List("figures", ".json"),
