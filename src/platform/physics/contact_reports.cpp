@@ -110,17 +110,26 @@ void ContactReports::Deliver(const Report& report) {
 }
 
 void ContactReports::Tell(const Report& report, const Side& self, const Side& other) {
-    if (!self.collider || !other.collider) return;
-    // Handlers may add components; they hear from the next report on.
-    std::vector<Ref<Component>> receivers;
+    if (!self.collider || !other.collider || !Heard(report.kind, self)) return;
+    // Handlers may add components; they hear from the next report on. Their own reports wait
+    // in `outgoing_`, so this list is not taken over while it is walked.
+    receivers_.clear();
     for (const auto& component : self.collider->gameObject().components())
-        receivers.emplace_back(component.get());
-    for (const Ref<Component>& receiver : receivers) {
+        receivers_.emplace_back(component.get());
+    for (const Ref<Component>& receiver : receivers_) {
         // An earlier handler may have removed a collider, or hidden or doomed this receiver.
-        if (!self.collider || !other.collider) return;
+        if (!self.collider || !other.collider) break;
         Component* component = receiver.get();
         if (component && Hears(*component)) Call(*component, report, self, other);
     }
+    receivers_.clear();
+}
+
+bool ContactReports::Heard(Kind kind, const Side& self) {
+    // Most objects have no stay handler, and a trigger pair reports a stay every step.
+    if (kind != Kind::TriggerStay) return true;
+    return std::ranges::any_of(self.collider->gameObject().components(),
+                               [](const auto& component) { return component->hearsStays_; });
 }
 
 void ContactReports::Call(Component& receiver, const Report& report, const Side& self,

@@ -67,6 +67,8 @@ private:
     static std::optional<Kind> KindAfterStep(bool trigger, bool wasTouching, bool touching);
     static void Call(Component& receiver, const Report& report, const Side& self,
                      const Side& other);
+    /// Whether a component of `self`'s object would hear a report of this kind.
+    static bool Heard(Kind kind, const Side& self);
 
     /// Sends `reports` after those already on their way, so a report sent by a handler of
     /// another never overtakes it.
@@ -77,6 +79,8 @@ private:
     std::map<PairKey, Pair> pairs_;
     std::deque<Report> outgoing_;
     bool delivering_ = false;
+    /// The components a report goes to, kept between reports to save allocating it each time.
+    std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace platform
