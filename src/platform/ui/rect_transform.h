@@ -14,7 +14,7 @@ class Canvas;
 /// parentSize × (anchorMax − anchorMin) + sizeDelta, and its pivot sits `anchoredPosition` away
 /// from the anchors' reference point. The transform's local position is kept equal to the
 /// pivot's place in the parent, so a tween that moves the transform moves the rect.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
