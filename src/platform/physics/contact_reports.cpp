@@ -37,17 +37,17 @@ void ContactReports::EndContact(b2Contact* contact) {
 }
 
 void ContactReports::ReportStep() {
-    std::vector<Report> reports;
     for (auto at = pairs_.begin(); at != pairs_.end();) {
         Pair& pair = at->second;
         const bool touching = pair.contacts > 0;
         if (const auto kind = KindAfterStep(at->first.trigger, pair.wasTouching, touching))
-            reports.push_back({*kind, pair.touch});
+            stepReports_[static_cast<size_t>(*kind)].push_back({*kind, pair.touch});
         pair.wasTouching = true;
         at = touching ? std::next(at) : pairs_.erase(at);
     }
-    std::ranges::stable_sort(reports, {}, &Report::kind);
-    Send(std::move(reports));
+    // The kinds in their order, and the pairs in theirs within each.
+    for (std::vector<Report>& reports : stepReports_) Queue(reports);
+    DeliverQueued();
 }
 
 void ContactReports::ReportLeaving(const Collider2D& collider) {
@@ -58,7 +58,8 @@ void ContactReports::ReportLeaving(const Collider2D& collider) {
         if (key.trigger) exits.push_back({Kind::TriggerExit, pair.touch});
         return true;
     });
-    Send(std::move(exits));
+    Queue(exits);
+    DeliverQueued();
 }
 
 ContactReports::PairKey ContactReports::KeyOf(b2Contact& contact) {
@@ -92,8 +93,12 @@ std::optional<ContactReports::Kind> ContactReports::KindAfterStep(bool trigger, 
     return std::nullopt;
 }
 
-void ContactReports::Send(std::vector<Report> reports) {
+void ContactReports::Queue(std::vector<Report>& reports) {
     std::ranges::move(reports, std::back_inserter(outgoing_));
+    reports.clear();
+}
+
+void ContactReports::DeliverQueued() {
     if (delivering_) return;
     delivering_ = true;
     while (!outgoing_.empty()) {
