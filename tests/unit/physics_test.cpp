@@ -332,6 +332,49 @@ TEST_F(PhysicsTest, OverlapPointFindsTheCollidersOnTheMaskedLayers) {
     }
 }
 
+TEST_F(PhysicsTest, AStillWorldSeesAColliderChangedAloneAtOnce) {
+    // After steps in which nothing moved, a change to one collider is the only thing new.
+    using Act = std::function<void(GameObject&)>;
+    const Act box = [](GameObject& o) { o.AddComponent<BoxCollider2D>(); };
+    const Act disc = [](GameObject& o) { o.AddComponent<CircleCollider2D>()->SetRadius(0.5f); };
+    struct Case {
+        const char* change;
+        Act build;
+        Act apply;
+        Vector2 point;
+    };
+    const Case rows[] = {
+        {"box resized",
+         box,
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->SetSize({4, 4});
+         },
+         {1.5f, 0}},
+        {"box moved off its centre",
+         box,
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider2D>()->SetOffset({2, 0});
+         },
+         {2.2f, 0}},
+        {"disc grown",
+         disc,
+         [](GameObject& o) { o.GetComponent<CircleCollider2D>()->SetRadius(2); },
+         {0, 1.5f}},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.change);
+        GameObject* object = Place("changed", {0, 0});
+        row.build(*object);
+        Step();
+        Step();
+        EXPECT_EQ(Physics2D::OverlapPoint(row.point, ~0), nullptr);
+        row.apply(*object);
+        Step();
+        EXPECT_EQ(Physics2D::OverlapPoint(row.point, ~0), object->GetComponent<Collider2D>());
+        Clear({object});
+    }
+}
+
 TEST_F(PhysicsTest, GravityPullsDynamicBodiesDownAndTheirTransformsFollow) {
     // After 50 steps of 0.02 s a body has fallen g · 0.02² · (1 + 2 + ... + 50) = 5.003 units.
     struct Case {

@@ -28,6 +28,10 @@ void Component::LateUpdate() {
     lateUpdates_ = false;
 }
 
+void Component::OnTriggerStay2D(Collider2D& /*other*/) {
+    hearsStays_ = false;
+}
+
 RoutineHandle Component::StartCoroutine(Coroutine routine) {
     // Like a routine on an inactive object, one started on a removed component never runs.
     if (removed_ || !gameObject_->activeInHierarchy()) return {};

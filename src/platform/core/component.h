@@ -59,13 +59,14 @@ public:
     /// another collider entered, stays in or left this object's trigger (or this object's
     /// collider entered another's trigger); two solid colliders touched.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& other);
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ContactReports;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -79,6 +80,8 @@ private:
     /// LateUpdate clear their flag on their first call, and the engine stops calling them.
     bool updates_ = true;
     bool lateUpdates_ = true;
+    /// The same for OnTriggerStay2D, which the physics reports stop sending.
+    bool hearsStays_ = true;
     uint64_t order_ = 0;  ///< when it was added, among every component: the order of its hooks
 };
 

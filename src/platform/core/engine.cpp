@@ -166,6 +166,7 @@ void Engine::Listen(Component& component) {
 }
 
 void Engine::Unlisten(Component& component) {
+    ++unlistened_;
     unstarted_.erase(component.order_);
     updating_.erase(component.order_);
     lateUpdating_.erase(component.order_);
@@ -231,9 +232,16 @@ void Engine::UpdateAll(bool late) {
     for (auto next = listening.begin(); next != listening.end() && next->first < end;) {
         const uint64_t order = next->first;
         Component& component = *next->second;
+        const uint64_t unlistened = unlistened_;
         if (!component.gameObject().pendingDestroy_)
             late ? component.LateUpdate() : component.Update();
-        // The default hook cleared its flag: this component has none of its own.
+        // The default hook cleared its flag: this component has none of its own. While nothing
+        // left the lists, `next` still stands at this component, and its successor is the next.
+        if (unlistened == unlistened_) {
+            const bool own = late ? component.lateUpdates_ : component.updates_;
+            next = own ? std::next(next) : listening.erase(next);
+            continue;
+        }
         if (const auto called = listening.find(order); called != listening.end()) {
             const Component& still = *called->second;
             if (!(late ? still.lateUpdates_ : still.updates_)) listening.erase(called);
@@ -296,7 +304,10 @@ void Engine::RemoveComponent(Component& component) {
         scheduler_->DropCalls(component);
         component.EndLife();
     }
-    std::erase(components_, &component);
+    // The list is in the order components were added.
+    const auto listed = std::ranges::lower_bound(components_, component.order_, {},
+                                                 [](const Component* c) { return c->order_; });
+    if (listed != components_.end() && *listed == &component) components_.erase(listed);
     std::erase(held_, &component);
     auto& owned = component.gameObject().components_;
     // A component removed on its own is freed here; one removed with its object goes with it.

@@ -124,6 +124,7 @@ private:
     std::map<uint64_t, Component*> updating_;
     std::map<uint64_t, Component*> lateUpdating_;
     uint64_t nextOrder_ = 0;
+    uint64_t unlistened_ = 0;       ///< how often a component left the lists above
     std::vector<Component*> held_;  ///< built inside Construct, waiting for Awake
     int constructionDepth_ = 0;
     struct TimedDestroy {

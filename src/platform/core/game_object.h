@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -55,7 +57,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(component.get())) return found;
         return nullptr;
     }
 
@@ -97,6 +99,16 @@ private:
     friend class Transform;
     friend void DontDestroyOnLoad(GameObject* object);
 
+    /// `component` as a T, or null. A class nothing derives from is told by its exact type,
+    /// which costs much less than a cast through the class tree on the hot lookups.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
+
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasActive);
     void SetSceneSlot(SceneSlot slot);
@@ -106,7 +118,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = As<T>(component.get())) found.push_back(match);
         for (const Transform* child : transform_.children())
             child->gameObject().CollectInChildren(found, includeInactive);
     }

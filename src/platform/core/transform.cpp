@@ -44,7 +44,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {SafeDivide(worldScale.x, parentScale.x),
                        SafeDivide(worldScale.y, parentScale.y),
                        SafeDivide(worldScale.z, parentScale.z)};
-        ++changes_;
+        Changed();
     }
     ++GameObject::hierarchyVersion_;
     gameObject_.OnParentChanged(wasActive);
@@ -83,7 +83,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++changes_;
+    Changed();
 }
 
 uint64_t Transform::ChainChanges() const {

@@ -40,17 +40,17 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 value) {
         localPosition_ = value;
-        ++changes_;
+        Changed();
     }
     Vector3 localEulerAngles() const { return localEulerAngles_; }
     void SetLocalEulerAngles(Vector3 value) {
         localEulerAngles_ = value;
-        ++changes_;
+        Changed();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 value) {
         localScale_ = value;
-        ++changes_;
+        Changed();
     }
 
     Vector3 position() const;
@@ -64,12 +64,20 @@ public:
     /// How many times this transform's own position, rotation or scale has been set; summed up
     /// the chain to the root: the same sum on the same hierarchy means nothing above or here moved.
     uint64_t ChainChanges() const;
+    /// How many times any transform's position, rotation or scale has been set: while it stays,
+    /// nothing anywhere moved.
+    static uint64_t ChangesEverywhere() { return changesEverywhere_; }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:
     friend class Engine;
+
+    void Changed() {
+        ++changes_;
+        ++changesEverywhere_;
+    }
 
     GameObject& gameObject_;
     Transform* parent_ = nullptr;
@@ -78,6 +86,7 @@ private:
     Vector3 localEulerAngles_;
     Vector3 localScale_{1, 1, 1};
     uint64_t changes_ = 0;
+    static inline uint64_t changesEverywhere_ = 0;
 };
 
 }  // namespace platform

@@ -43,10 +43,15 @@ public:
     void SetOffset(Vector2 value);
     /// The enabled Rigidbody2D that carries this collider, or null when it stands still.
     Rigidbody2D* attachedRigidbody() const;
+    /// How many times any collider's shape values have changed.
+    static uint64_t ShapeChangesEverywhere() { return shapeChangesEverywhere_; }
 
 protected:
     /// Call after changing a value the shape is built from: the world builds it again.
-    void ShapeChanged() { ++version_; }
+    void ShapeChanged() {
+        ++version_;
+        ++shapeChangesEverywhere_;
+    }
 
 private:
     friend class PhysicsWorld;
@@ -85,6 +90,7 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_;
     int version_ = 0;  ///< counts changes of the values the shape is built from
+    static inline uint64_t shapeChangesEverywhere_ = 0;
 
     // Kept by the world while this collider is in it.
     PhysicsWorld* world_ = nullptr;

@@ -37,17 +37,17 @@ void ContactReports::EndContact(b2Contact* contact) {
 }
 
 void ContactReports::ReportStep() {
-    std::vector<Report> reports;
     for (auto at = pairs_.begin(); at != pairs_.end();) {
         Pair& pair = at->second;
         const bool touching = pair.contacts > 0;
         if (const auto kind = KindAfterStep(at->first.trigger, pair.wasTouching, touching))
-            reports.push_back({*kind, pair.touch});
+            stepReports_[static_cast<size_t>(*kind)].push_back({*kind, pair.touch});
         pair.wasTouching = true;
         at = touching ? std::next(at) : pairs_.erase(at);
     }
-    std::ranges::stable_sort(reports, {}, &Report::kind);
-    Send(std::move(reports));
+    // The kinds in their order, and the pairs in theirs within each.
+    for (std::vector<Report>& reports : stepReports_) Queue(reports);
+    DeliverQueued();
 }
 
 void ContactReports::ReportLeaving(const Collider2D& collider) {
@@ -58,7 +58,8 @@ void ContactReports::ReportLeaving(const Collider2D& collider) {
         if (key.trigger) exits.push_back({Kind::TriggerExit, pair.touch});
         return true;
     });
-    Send(std::move(exits));
+    Queue(exits);
+    DeliverQueued();
 }
 
 ContactReports::PairKey ContactReports::KeyOf(b2Contact& contact) {
@@ -92,8 +93,12 @@ std::optional<ContactReports::Kind> ContactReports::KindAfterStep(bool trigger, 
     return std::nullopt;
 }
 
-void ContactReports::Send(std::vector<Report> reports) {
+void ContactReports::Queue(std::vector<Report>& reports) {
     std::ranges::move(reports, std::back_inserter(outgoing_));
+    reports.clear();
+}
+
+void ContactReports::DeliverQueued() {
     if (delivering_) return;
     delivering_ = true;
     while (!outgoing_.empty()) {
@@ -110,17 +115,26 @@ void ContactReports::Deliver(const Report& report) {
 }
 
 void ContactReports::Tell(const Report& report, const Side& self, const Side& other) {
-    if (!self.collider || !other.collider) return;
-    // Handlers may add components; they hear from the next report on.
-    std::vector<Ref<Component>> receivers;
+    if (!self.collider || !other.collider || !Heard(report.kind, self)) return;
+    // Handlers may add components; they hear from the next report on. Their own reports wait
+    // in `outgoing_`, so this list is not taken over while it is walked.
+    receivers_.clear();
     for (const auto& component : self.collider->gameObject().components())
-        receivers.emplace_back(component.get());
-    for (const Ref<Component>& receiver : receivers) {
+        receivers_.emplace_back(component.get());
+    for (const Ref<Component>& receiver : receivers_) {
         // An earlier handler may have removed a collider, or hidden or doomed this receiver.
-        if (!self.collider || !other.collider) return;
+        if (!self.collider || !other.collider) break;
         Component* component = receiver.get();
         if (component && Hears(*component)) Call(*component, report, self, other);
     }
+    receivers_.clear();
+}
+
+bool ContactReports::Heard(Kind kind, const Side& self) {
+    // Most objects have no stay handler, and a trigger pair reports a stay every step.
+    if (kind != Kind::TriggerStay) return true;
+    return std::ranges::any_of(self.collider->gameObject().components(),
+                               [](const auto& component) { return component->hearsStays_; });
 }
 
 void ContactReports::Call(Component& receiver, const Report& report, const Side& self,

@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -67,16 +68,24 @@ private:
     static std::optional<Kind> KindAfterStep(bool trigger, bool wasTouching, bool touching);
     static void Call(Component& receiver, const Report& report, const Side& self,
                      const Side& other);
+    /// Whether a component of `self`'s object would hear a report of this kind.
+    static bool Heard(Kind kind, const Side& self);
 
-    /// Sends `reports` after those already on their way, so a report sent by a handler of
-    /// another never overtakes it.
-    void Send(std::vector<Report> reports);
+    /// Puts `reports` after those already on their way, so a report sent by a handler of
+    /// another never overtakes it; leaves `reports` empty.
+    void Queue(std::vector<Report>& reports);
+    /// Delivers the reports on their way, unless a delivery further up does it.
+    void DeliverQueued();
     void Deliver(const Report& report);
     void Tell(const Report& report, const Side& self, const Side& other);
 
     std::map<PairKey, Pair> pairs_;
     std::deque<Report> outgoing_;
     bool delivering_ = false;
+    /// The components a report goes to, kept between reports to save allocating it each time.
+    std::vector<Ref<Component>> receivers_;
+    /// A step's reports by kind, kept between steps for the same reason.
+    std::array<std::vector<Report>, static_cast<size_t>(Kind::CollisionEnter) + 1> stepReports_;
 };
 
 }  // namespace platform

@@ -99,12 +99,20 @@ void PhysicsWorld::Step() {
 
 const b2World& PhysicsWorld::SyncTransforms() {
     for (Rigidbody2D* rigidbody : rigidbodies_) Prepare(*rigidbody);
-    for (Collider2D* collider : colliders_) Refit(*collider);
+    // The carriers, the transforms and the shapes are as they were at the last refit: so is
+    // every fixture.
+    const FitInputs inputs{Transform::ChangesEverywhere(), GameObject::HierarchyVersion(),
+                           Collider2D::ShapeChangesEverywhere(), entries_};
+    if (inputs != fittedFor_) {
+        for (Collider2D* collider : colliders_) Refit(*collider);
+        fittedFor_ = inputs;
+    }
     for (Rigidbody2D* rigidbody : rigidbodies_) FitMass(*rigidbody->body_, rigidbody->mass_);
     return *world_;
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
+    ++entries_;
     collider.world_ = this;
     collider.serial_ = nextSerial_++;
     collider.built_ = {};
@@ -112,6 +120,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
+    ++entries_;
     changed_ = true;
     DestroyFixture(collider);
     std::erase(colliders_, &collider);
@@ -120,11 +129,13 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 }
 
 void PhysicsWorld::Add(Rigidbody2D& rigidbody) {
+    ++entries_;
     rigidbody.world_ = this;
     rigidbodies_.push_back(&rigidbody);
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& rigidbody) {
+    ++entries_;
     changed_ = true;
     std::erase(rigidbodies_, &rigidbody);
     rigidbody.world_ = nullptr;

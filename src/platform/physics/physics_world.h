@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class b2Body;
@@ -60,12 +61,26 @@ private:
     /// Whether a body has a speed or gravity pulls it.
     bool AnyBodyMoves() const;
 
+    /// What the fixtures' bodies and placements follow, counted everywhere: while none of it
+    /// changes, a fixture refitted stays fitted.
+    struct FitInputs {
+        uint64_t transforms = 0;
+        uint64_t hierarchy = 0;
+        uint64_t shapes = 0;
+        uint64_t entries = 0;
+        friend bool operator==(const FitInputs&, const FitInputs&) = default;
+    };
+
     std::unique_ptr<ContactReports> reports_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;            ///< carries the colliders that no rigidbody carries
     std::vector<Collider2D*> colliders_;  ///< in order of entry
     std::vector<Rigidbody2D*> rigidbodies_;
     uint64_t nextSerial_ = 1;
+    /// Bodies and colliders that entered or left this world.
+    uint64_t entries_ = 0;
+    /// The inputs as of the last time every collider was refitted.
+    std::optional<FitInputs> fittedFor_;
     double unsteppedSeconds_ = 0;
     /// A body or fixture was made, moved, changed or removed since the last step.
     bool changed_ = true;

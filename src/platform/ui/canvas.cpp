@@ -16,9 +16,17 @@ std::vector<Ref<Canvas>>& Enabled() {
     return canvases;
 }
 
-void Layout(Transform& node) {
-    if (auto* rect = node.gameObject().GetComponent<RectTransform>()) rect->UpdateLayout();
-    for (Transform* child : node.children()) Layout(*child);
+/// Lays out `node` and the tree below it; `parent` is the space of the node's parent. Placing
+/// a rect moves it and changes no size, so each space is worked out once, on the way down.
+void Layout(Transform& node, const RectTransform::Space& parent) {
+    RectTransform::Space space;
+    if (auto* rect = node.gameObject().GetComponent<RectTransform>()) {
+        rect->UpdateLayout(parent);
+        space = std::pair{rect->RectSizeIn(parent), rect->pivot};
+    } else {
+        space = RectTransform::SpaceOf(node.gameObject());
+    }
+    for (Transform* child : node.children()) Layout(*child, space);
 }
 
 }  // namespace
@@ -48,7 +56,8 @@ Vector2 Canvas::FromScreen(Vector2 screenPoint) const {
 }
 
 void Canvas::UpdateLayout() {
-    Layout(transform());
+    const Transform* parent = transform().parent();
+    Layout(transform(), parent ? RectTransform::SpaceOf(parent->gameObject()) : std::nullopt);
 }
 
 std::vector<Canvas*> Canvas::All() {

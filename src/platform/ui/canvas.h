@@ -10,7 +10,7 @@ namespace platform {
 /// (1080×1920); the real screen scales them by matching its width, its height, or between.
 /// The canvas object stands at the origin; an interface object's transform position is its
 /// pivot in canvas units from the screen's centre, y up.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     Vector2 referenceResolution{1080, 1920};
     /// 0 matches the width, 1 the height, between blends the two.

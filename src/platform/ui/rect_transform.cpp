@@ -5,26 +5,32 @@
 
 namespace platform {
 
-std::optional<std::pair<Vector2, Vector2>> RectTransform::ParentRect() const {
-    const Transform* parent = transform().parent();
-    if (!parent) return std::nullopt;
-    if (auto* rect = parent->gameObject().GetComponent<RectTransform>())
+RectTransform::Space RectTransform::SpaceOf(const GameObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>())
         return std::pair{rect->rectSize(), rect->pivot};
-    if (auto* root = parent->gameObject().GetComponent<Canvas>())
+    if (auto* root = object.GetComponent<Canvas>())
         return std::pair{root->size(), Vector2{0.5f, 0.5f}};
     return std::nullopt;
 }
 
+RectTransform::Space RectTransform::ParentRect() const {
+    const Transform* parent = transform().parent();
+    if (!parent) return std::nullopt;
+    return SpaceOf(parent->gameObject());
+}
+
 Vector2 RectTransform::rectSize() const {
-    const auto parent = ParentRect();
+    return RectSizeIn(ParentRect());
+}
+
+Vector2 RectTransform::RectSizeIn(const Space& parent) const {
     if (!parent) return sizeDelta_;
     const Vector2 parentSize = parent->first;
     return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta_.x,
             parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta_.y};
 }
 
-Vector2 RectTransform::AnchorOffset() const {
-    const auto parent = ParentRect();
+Vector2 RectTransform::AnchorOffset(const Space& parent) const {
     if (!parent) return {};
     const auto [parentSize, parentPivot] = *parent;
     const Vector2 reference{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
@@ -35,7 +41,7 @@ Vector2 RectTransform::AnchorOffset() const {
 
 Vector2 RectTransform::anchoredPosition() const {
     const Vector3 local = transform().localPosition();
-    if (laidOut_ && !(local == *laidOut_)) return local.xy() - AnchorOffset();
+    if (laidOut_ && !(local == *laidOut_)) return local.xy() - AnchorOffset(ParentRect());
     return anchoredPosition_;
 }
 
@@ -53,9 +59,13 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::UpdateLayout() {
+    UpdateLayout(ParentRect());
+}
+
+void RectTransform::UpdateLayout(const Space& parent) {
     const Vector3 local = transform().localPosition();
-    if (laidOut_ && !(local == *laidOut_)) anchoredPosition_ = local.xy() - AnchorOffset();
-    const Vector2 offset = AnchorOffset();
+    const Vector2 offset = AnchorOffset(parent);
+    if (laidOut_ && !(local == *laidOut_)) anchoredPosition_ = local.xy() - offset;
     const Vector3 placed{offset.x + anchoredPosition_.x, offset.y + anchoredPosition_.y, local.z};
     transform().SetLocalPosition(placed);
     laidOut_ = placed;

@@ -14,7 +14,7 @@ class Canvas;
 /// parentSize × (anchorMax − anchorMin) + sizeDelta, and its pivot sits `anchoredPosition` away
 /// from the anchors' reference point. The transform's local position is kept equal to the
 /// pivot's place in the parent, so a tween that moves the transform moves the rect.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -53,10 +53,21 @@ public:
     /// transform since the last layout). Canvas::UpdateLayout runs it for the whole tree.
     void UpdateLayout();
 
+    /// The size and pivot of the space children are laid out in.
+    using Space = std::optional<std::pair<Vector2, Vector2>>;
+    /// The space an object gives its children: its rect's, or the canvas's size when it is the
+    /// canvas; none otherwise.
+    static Space SpaceOf(const GameObject& object);
+    /// UpdateLayout inside `parent`, the space of this object's parent, when it is known (a
+    /// layout of the whole tree passes it down instead of working it out for every rect).
+    void UpdateLayout(const Space& parent);
+    /// This rect's size inside `parent`, its parent's space.
+    Vector2 RectSizeIn(const Space& parent) const;
+
 private:
     /// The parent's size and pivot, or the canvas's size when the parent is the canvas.
-    std::optional<std::pair<Vector2, Vector2>> ParentRect() const;
-    Vector2 AnchorOffset() const;
+    Space ParentRect() const;
+    Vector2 AnchorOffset(const Space& parent) const;
 
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_;
