@@ -115,7 +115,7 @@ void WaitForDeadline() {
     SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
 }
 
-/// A full-screen texture copied and presented: what a frame cannot go below.
+/// A full-screen texture copied and presented, at the game's pace: what a frame cannot go below.
 Frames CopyFloor(SDL_Renderer* renderer) {
     int width = 0;
     int height = 0;
@@ -131,6 +131,10 @@ Frames CopyFloor(SDL_Renderer* renderer) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         floor.Mark();
+        // Paced like the game's frames: a frame that waits for its deadline starts with colder
+        // caches than one run straight after the last.
+        WaitForDeadline();
+        floor.Restart();
     }
     SDL_DestroyTexture(texture);
     return floor;
