@@ -32,11 +32,19 @@ void FirstFramePictures::Awake() {
 void FirstFramePictures::Update() {
     std::vector<platform::PictureCacheDisk::PictureSize> pictures =
         platform::TextureCache::TakeNoted();
-    // This run's pictures first, so that a full list drops the ones drawn longest ago.
-    for (auto& kept : Kept(level_))
-        if (pictures.size() < kMostKept && std::ranges::find(pictures, kept) == pictures.end())
-            pictures.push_back(std::move(kept));
-    platform::PictureCacheDisk::StoreList(ListName(level_), pictures);
+    std::vector<platform::PictureCacheDisk::PictureSize> kept = Kept(level_);
+    // Once a level's list holds what its first frame draws, replaying it writes nothing.
+    const bool grows = std::ranges::any_of(pictures, [&](const auto& picture) {
+        return std::ranges::find(kept, picture) == kept.end();
+    });
+    if (grows) {
+        // This run's pictures first, so that a full list drops the ones drawn longest ago.
+        for (auto& earlier : kept)
+            if (pictures.size() < kMostKept &&
+                std::ranges::find(pictures, earlier) == pictures.end())
+                pictures.push_back(std::move(earlier));
+        platform::PictureCacheDisk::StoreList(ListName(level_), pictures);
+    }
     platform::TextureCache::DropPrepared();
     SetEnabled(false);
 }
